@@ -16,6 +16,7 @@
 #include "ui/button_geometry.h"
 #include "ui/kavalto_view.h"
 #include "ui/list_panel.h"
+#include "pages/page_kit.h"
 #include "ui/page.h"
 #include "ui/picture_ids.h"
 #include "support/qt_benchmarks.h"
@@ -27,30 +28,32 @@ constexpr int32_t kWidth = 1920;
 constexpr int32_t kHeight = 1080;
 constexpr int32_t kRows = 300;
 
-const Button kSideButtons[] = {
-    {1, 1, kPictureClock, 1, 2, 2, 0, 1, 0, 0, 1, 4095},
-    {1, 8, 0, 1, 0, 2, 0, 1, 0, 0, 1, 0},
-    {1, 2, kPictureBigScreen, 1, 1, 2, 0, 1, 0, 0, 1, 4155},
-    {1, 2, kPictureBigScreen, 1, 1, 2, 0, 1, 0, 0, 1, 4156},
-    {1, 2, kPictureBigScreen, 1, 1, 2, 0, 1, 0, 0, 1, 4157},
-    {1, 8, 0, 1, 0, 2, 0, 1, 0, 0, 1, 0},
-    {2, 1, kPicturePrint, 1, 1, 2, 0, 1, 0, 0, 1, 4061},
-    {2, 1, kPicturePrint, 1, 1, 2, 0, 1, 0, 0, 1, 4060},
-    {2, 2, kPicturePrint, 1, 1, 2, 0, 1, 0, 0, 1, 4154},
-    {2, 1, kPicturePrint, 1, 1, 2, 0, 1, 0, 0, 1, 4064},
-    {5, 3, kPictureNextOpen, 1, 1, 8, 18, 1, 0, 0, 1, 4043},
-    {5, 3, kPictureFirst, 1, 1, 10, 18, 1, 0, 0, 1, 4047},
-    {5, 3, kPicturePrevious, 1, 1, 12, 18, 1, 0, 0, 1, 4045},
-    {5, 3, kPictureNext, 1, 1, 14, 18, 1, 0, 0, 1, 4044},
-    {5, 3, kPictureLast, 1, 1, 16, 18, 1, 0, 0, 1, 4046},
+constexpr ButtonTemplate kSideButtons[] = {
+    SideToggle(4095, kPictureClock),
+    Separator(),
+    SideButton(4155, kPictureBigScreen, kStyleSideTwoLines),
+    SideButton(4156, kPictureBigScreen, kStyleSideTwoLines),
+    SideButton(4157, kPictureBigScreen, kStyleSideTwoLines),
+    Separator(),
+    MenuButton(4061, kPicturePrint),
+    MenuButton(4060, kPicturePrint),
+    MenuButton(4154, kPicturePrint, kStyleSideTwoLines),
+    MenuButton(4064, kPicturePrint),
+    NextPageButton(4043, kPictureNextOpen, 8, 18),
+    NextPageButton(4047, kPictureFirst, 10, 18),
+    NextPageButton(4045, kPicturePrevious, 12, 18),
+    NextPageButton(4044, kPictureNext, 14, 18),
+    NextPageButton(4046, kPictureLast, 16, 18),
 };
 
 // Eight columns: place, start number, name, handler, time, faults, total, mark.
 constexpr int32_t kColumns[8] = {190, 240, 300, 560, 900, 1000, 1100, 1250};
 
-void Activate(PageContext& page, bool on) {
+struct State {};
+
+void Activate(PageContext& page, State&, bool on) {
     if (!on) return;
-    LoadPage(page, kPageDuringMeet, kSideButtons, static_cast<int32_t>(std::size(kSideButtons)));
+    LoadPage(page, kSideButtons, {});
     ListPanel& panel = page.panel;
     panel.id = 1;
     panel.topRow = 8;
@@ -65,8 +68,8 @@ void Activate(PageContext& page, bool on) {
     ResetListPanel(panel, page.ui);
 }
 
-void Handle(PageContext& page, const PageEvent& event) {
-    if (event.type != 2) return;
+void Handle(PageContext& page, State&, const PageEvent& event) {
+    if (event.type != kEventFillRow) return;
     auto& cells = page.panel.cells;
     const int32_t row = event.id;
     std::snprintf(cells[0].text, sizeof cells[0].text, "%d", row + 1);
@@ -80,7 +83,7 @@ void Handle(PageContext& page, const PageEvent& event) {
     page.panel.markHash = row % 7 == 0;
 }
 
-void Paint(PageContext& page) { DrawListPanel(page.panel, page.ui); }
+void Paint(PageContext& page, State&) { DrawListPanel(page.panel, page.ui); }
 
 struct ShownView {
     std::filesystem::path folder = std::filesystem::temp_directory_path() / "kavalto_view_bench";
@@ -92,7 +95,8 @@ struct ShownView {
         SetInitialMeet(app.meet);
         app.dataFolder = folder.string();
         app.windowReady = true;
-        view.SetPageFunctions(kPageDuringMeet, {.activate = Activate, .handle = Handle, .paint = Paint});
+        view.SetPageFunctions(kPageDuringMeet, MakePage<State>({.activate = Activate, .handle = Handle, .paint = Paint},
+                                                                {.listPanel = true, .meetClock = true}));
         view.resize(kWidth, kHeight);
         view.show();
         for (int i = 0; i < 500 && view.firstPaintPending(); ++i) {

@@ -1,20 +1,20 @@
 // Page 6: after the meet.
+#include "pages/page_kit.h"
 #include "pages/pages.h"
 
 namespace kavalto {
 namespace {
 
-void Activate(PageContext& page, bool on) {
-    if (on) LoadPage(page, kPageAfterMeet, nullptr, 0);
+struct State {};
+
+// Nothing to finish on leaving: every function of the page completes at
+// its button.
+void Activate(PageContext& page, State&, bool on) {
+    if (on) LoadPage(page, {}, {});
 }
-
-void Handle(PageContext&, const PageEvent&) {}
-
-// Nothing to finish: every function of the page completes at its button.
-void Leave(PageContext&) {}
 
 }  // namespace
 
-PageFunctions AfterMeetPage() { return {.activate = Activate, .handle = Handle, .leave = Leave}; }
+PageFunctions AfterMeetPage() { return MakePage<State>({.activate = Activate}); }
 
 }  // namespace kavalto

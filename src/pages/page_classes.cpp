@@ -1,32 +1,27 @@
 // Page 2: class registration.
+#include "pages/page_kit.h"
 #include "pages/pages.h"
 
 namespace kavalto {
 namespace {
 
-void Activate(PageContext& page, bool on) {
-    if (on) LoadPage(page, kPageClasses, nullptr, 0);
+struct State {};
+
+void Activate(PageContext& page, State&, bool on) {
+    if (on) LoadPage(page, {}, {});
+    // PAGE 2: leaving puts back the current class and run of the arrival.
 }
 
-void Handle(PageContext&, const PageEvent&) {}
-
-void Leave(PageContext& page) {
-    // PAGE 2: the current class and run of the arrival put back.
-    Activate(page, false);
-}
-
-void Key(PageContext&, int32_t) {
+void Key(PageContext&, State&, PageKey) {
     // PAGE 2: Delete takes the chosen class out of the meet.
 }
 
-void Paint(PageContext&) {
+void Paint(PageContext&, State&) {
     // PAGE 2: the current class's name.
 }
 
 }  // namespace
 
-PageFunctions ClassesPage() {
-    return {.activate = Activate, .handle = Handle, .leave = Leave, .paint = Paint, .key = Key};
-}
+PageFunctions ClassesPage() { return MakePage<State>({.activate = Activate, .paint = Paint, .key = Key}); }
 
 }  // namespace kavalto

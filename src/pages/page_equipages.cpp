@@ -1,6 +1,7 @@
 // Page 3: equipage registration.
 #include "app/app_state.h"
 #include "pages/page_counter.h"
+#include "pages/page_kit.h"
 #include "pages/pages.h"
 #include "pages/record_stepping.h"
 #include "ui/ui_context.h"
@@ -8,18 +9,18 @@
 namespace kavalto {
 namespace {
 
-void Activate(PageContext& page, bool on) {
-    if (on) LoadPage(page, kPageEquipages, nullptr, 0);
+struct State {};
+
+void Activate(PageContext& page, State&, bool on) {
+    if (on) LoadPage(page, {}, {});
 }
 
-void Handle(PageContext&, const PageEvent&) {}
-
-void Paint(PageContext& page) {
+void Paint(PageContext& page, State&) {
     const MeetState& meet = page.app.meet;
     DrawRecordCounter(page, meet.currentEquipage, meet.equipageCount(), 23);
 }
 
-void Key(PageContext& page, int32_t key) {
+void Key(PageContext& page, State&, PageKey key) {
     MeetState& meet = page.app.meet;
     const int32_t next = SteppedRecord(meet.currentEquipage, meet.equipageCount(), key);
     if (next == meet.currentEquipage) return;
@@ -30,6 +31,6 @@ void Key(PageContext& page, int32_t key) {
 
 }  // namespace
 
-PageFunctions EquipagesPage() { return {.activate = Activate, .handle = Handle, .paint = Paint, .key = Key}; }
+PageFunctions EquipagesPage() { return MakePage<State>({.activate = Activate, .paint = Paint, .key = Key}); }
 
 }  // namespace kavalto

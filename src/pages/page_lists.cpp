@@ -1,21 +1,22 @@
 // Page 9: miscellaneous lists.
+#include "pages/page_kit.h"
 #include "pages/pages.h"
 
 namespace kavalto {
 namespace {
 
-void Activate(PageContext& page, bool on) {
-    if (on) LoadPage(page, kPageLists, nullptr, 0);
+struct State {};
+
+void Activate(PageContext& page, State&, bool on) {
+    if (on) LoadPage(page, {}, {});
 }
 
-void Handle(PageContext&, const PageEvent&) {}
-
-void Paint(PageContext&) {
+void Paint(PageContext&, State&) {
     // PAGE 9: the chosen list in the list panel.
 }
 
 }  // namespace
 
-PageFunctions ListsPage() { return {.activate = Activate, .handle = Handle, .paint = Paint}; }
+PageFunctions ListsPage() { return MakePage<State>({.activate = Activate, .paint = Paint}, {.listPanel = true}); }
 
 }  // namespace kavalto

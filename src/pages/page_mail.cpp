@@ -1,21 +1,22 @@
 // Page 8: results by e-mail.
+#include "pages/page_kit.h"
 #include "pages/pages.h"
 
 namespace kavalto {
 namespace {
 
-void Activate(PageContext& page, bool on) {
-    if (on) LoadPage(page, kPageMail, nullptr, 0);
+struct State {};
+
+void Activate(PageContext& page, State&, bool on) {
+    if (on) LoadPage(page, {}, {});
 }
 
-void Handle(PageContext&, const PageEvent&) {}
-
-void Paint(PageContext&) {
+void Paint(PageContext&, State&) {
     // PAGE 8: the recipients in the list panel.
 }
 
 }  // namespace
 
-PageFunctions MailPage() { return {.activate = Activate, .handle = Handle, .paint = Paint}; }
+PageFunctions MailPage() { return MakePage<State>({.activate = Activate, .paint = Paint}, {.listPanel = true}); }
 
 }  // namespace kavalto

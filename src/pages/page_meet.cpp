@@ -1,26 +1,23 @@
 // Page 1: meet registration.
+#include "pages/page_kit.h"
 #include "pages/pages.h"
 
 namespace kavalto {
 namespace {
 
-void Activate(PageContext& page, bool on) {
-    if (on) LoadPage(page, kPageMeet, nullptr, 0);
+struct State {};
+
+void Activate(PageContext& page, State&, bool on) {
+    if (on) LoadPage(page, {}, {});
+    // PAGE 1: leaving takes over the edited text, autosaves and clears the first-activation flag.
 }
 
-void Handle(PageContext&, const PageEvent&) {}
-
-void Leave(PageContext& page) {
-    // PAGE 1: the edited text taken over, the autosave, the first-activation flag cleared.
-    Activate(page, false);
-}
-
-void Paint(PageContext&) {
+void Paint(PageContext&, State&) {
     // PAGE 1: the sponsor banner.
 }
 
 }  // namespace
 
-PageFunctions MeetPage() { return {.activate = Activate, .handle = Handle, .leave = Leave, .paint = Paint}; }
+PageFunctions MeetPage() { return MakePage<State>({.activate = Activate, .paint = Paint}); }
 
 }  // namespace kavalto

@@ -1,25 +1,28 @@
 // Page 10: print list and preview.
+#include "pages/page_kit.h"
 #include "pages/pages.h"
 
 namespace kavalto {
 namespace {
 
-void Activate(PageContext& page, bool on) {
-    if (on) LoadPage(page, kPagePrintList, nullptr, 0);
+struct State {};
+
+void Activate(PageContext& page, State&, bool on) {
+    if (on) LoadPage(page, {}, {});
 }
 
-void Handle(PageContext&, const PageEvent&) {}
-
-void Paint(PageContext&) {
+void Paint(PageContext&, State&) {
     // PAGE 10: the progress text 705, the preview picture rendered, the list panel in picture mode on grid row 3.
 }
 
-void Key(PageContext&, int32_t) {
+void Key(PageContext&, State&, PageKey) {
     // PAGE 10: every key goes to the print list.
 }
 
 }  // namespace
 
-PageFunctions PrintListPage() { return {.activate = Activate, .handle = Handle, .paint = Paint, .key = Key}; }
+PageFunctions PrintListPage() {
+    return MakePage<State>({.activate = Activate, .paint = Paint, .key = Key}, {.listPanel = true});
+}
 
 }  // namespace kavalto

@@ -1,21 +1,24 @@
 // Page 11: start list editor.
+#include "pages/page_kit.h"
 #include "pages/pages.h"
 
 namespace kavalto {
 namespace {
 
-void Activate(PageContext& page, bool on) {
-    if (on) LoadPage(page, kPageStartListEditor, nullptr, 0);
+struct State {};
+
+void Activate(PageContext& page, State&, bool on) {
+    if (on) LoadPage(page, {}, {});
 }
 
-void Handle(PageContext&, const PageEvent&) {}
-
-void Paint(PageContext&) {
+void Paint(PageContext&, State&) {
     // PAGE 11: the start list in the list panel.
 }
 
 }  // namespace
 
-PageFunctions StartListEditorPage() { return {.activate = Activate, .handle = Handle, .paint = Paint}; }
+PageFunctions StartListEditorPage() {
+    return MakePage<State>({.activate = Activate, .paint = Paint}, {.listPanel = true});
+}
 
 }  // namespace kavalto

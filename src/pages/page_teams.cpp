@@ -2,6 +2,7 @@
 #include "app/app_state.h"
 #include "meet/class_catalogue.h"
 #include "pages/page_counter.h"
+#include "pages/page_kit.h"
 #include "pages/pages.h"
 #include "pages/record_stepping.h"
 #include "ui/ui_context.h"
@@ -9,23 +10,19 @@
 namespace kavalto {
 namespace {
 
-void Activate(PageContext& page, bool on) {
-    if (on) LoadPage(page, kPageTeams, nullptr, 0);
+struct State {};
+
+void Activate(PageContext& page, State&, bool on) {
+    if (on) LoadPage(page, {}, {});
+    // PAGE 4: leaving autosaves, then orders the start lists of the team classes.
 }
 
-void Handle(PageContext&, const PageEvent&) {}
-
-void Leave(PageContext& page) {
-    // PAGE 4: the edited text taken over and autosaved, then the start order of the team classes.
-    Activate(page, false);
-}
-
-void Paint(PageContext& page) {
+void Paint(PageContext& page, State&) {
     const MeetState& meet = page.app.meet;
     DrawRecordCounter(page, meet.currentTeam, meet.teamCount(), 17);
 }
 
-void Key(PageContext& page, int32_t key) {
+void Key(PageContext& page, State&, PageKey key) {
     MeetState& meet = page.app.meet;
     const int32_t next = SteppedRecord(meet.currentTeam, meet.teamCount(), key);
     if (next == meet.currentTeam) return;
@@ -40,8 +37,6 @@ void Key(PageContext& page, int32_t key) {
 
 }  // namespace
 
-PageFunctions TeamsPage() {
-    return {.activate = Activate, .handle = Handle, .leave = Leave, .paint = Paint, .key = Key};
-}
+PageFunctions TeamsPage() { return MakePage<State>({.activate = Activate, .paint = Paint, .key = Key}); }
 
 }  // namespace kavalto

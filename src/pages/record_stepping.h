@@ -4,11 +4,12 @@
 
 #include <cstdint>
 
+#include "ui/page.h"
+
 namespace kavalto {
 
-// The index one record up (Qt::Key_Up) or down (Qt::Key_Down) from current
-// among count records; current itself when there is none that way or the
-// key is another.
-int32_t SteppedRecord(int32_t current, int32_t count, int32_t key);
+// The index one record up or down from current among count records;
+// current itself when there is none that way or the key is another.
+int32_t SteppedRecord(int32_t current, int32_t count, PageKey key);
 
 }  // namespace kavalto

@@ -51,6 +51,27 @@ struct Button {
     int32_t id;                  // also the TextId of the caption
 };
 
+// A button as a page's table gives it: where it goes and what it is. The
+// states that change while it is shown (pressed, hover) live only in the
+// button bar's copy; every button starts released.
+struct ButtonTemplate {
+    int32_t placement = kPlaceStacked;
+    int32_t sizeStyle = kStyleSide;
+    int32_t pictureId = 0;
+    int32_t group = 1;
+    int32_t kind = kKindPush;
+    int32_t column = 2;
+    int32_t row = 0;
+    uint8_t enabled = 1;
+    uint8_t visible = 1;
+    int32_t id = 0;
+};
+
+constexpr Button ButtonFrom(const ButtonTemplate& t) {
+    return Button{t.placement, t.sizeStyle, t.pictureId, t.group, t.kind, t.column, t.row,
+                  t.enabled,   0,           0,           t.visible, t.id};
+}
+
 inline bool InPageGrid(const Button& b) { return b.placement >= kPlaceGrid && b.placement <= kPlaceAfterItem; }
 inline bool IsStacked(const Button& b) { return b.placement >= kPlaceStacked && b.placement <= kPlaceSameLine; }
 

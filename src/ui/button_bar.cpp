@@ -53,6 +53,13 @@ void LoadPageButtons(ButtonBar& bar, const Button* buttons, int32_t n) {
     bar.relayout = true;
 }
 
+void LoadPageButtons(ButtonBar& bar, std::span<const ButtonTemplate> buttons) {
+    std::array<Button, kMaxButtons> records{};
+    const size_t n = std::min(buttons.size(), records.size());
+    std::transform(buttons.begin(), buttons.begin() + static_cast<std::ptrdiff_t>(n), records.begin(), ButtonFrom);
+    LoadPageButtons(bar, records.data(), static_cast<int32_t>(n));
+}
+
 void Remove(ButtonBar& bar, int32_t id) {
     const int32_t index = FindButton(bar, id);
     if (index < 0) return;
@@ -161,6 +168,7 @@ bool TrackHover(ButtonBar& bar, UiContext& ui, int32_t x, int32_t y) {
 }
 
 bool Press(ButtonBar& bar, UiContext& ui, int32_t x, int32_t y) {
+    WidgetWork work(ui);
     if (bar.popup.open) return TrackPopup(bar, ui, x, y, true);
     const int32_t index = bar.hovered;
     if (!ValidIndex(bar, index)) return false;
@@ -174,6 +182,7 @@ bool Press(ButtonBar& bar, UiContext& ui, int32_t x, int32_t y) {
 }
 
 void ReleaseAt(ButtonBar& bar, UiContext& ui, int32_t x, int32_t y) {
+    WidgetWork work(ui);
     const int32_t index = bar.hovered;
     if (!ValidIndex(bar, index)) return;
     Button& b = bar.buttons[static_cast<size_t>(index)];

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "ui/button.h"
@@ -56,6 +57,8 @@ int32_t FindButton(const ButtonBar& bar, int32_t id);
 // Keeps the leading buttons with placement 0 (the navigation), puts the n
 // template buttons after them, clears the hovered mark, asks for a relayout.
 void LoadPageButtons(ButtonBar& bar, const Button* buttons, int32_t n);
+// The same from a page's table: every button released and not hovered.
+void LoadPageButtons(ButtonBar& bar, std::span<const ButtonTemplate> buttons);
 void Remove(ButtonBar& bar, int32_t id);
 // Shown: drawn at once. Hidden: the background under it restored and shown.
 void SetVisible(ButtonBar& bar, UiContext& ui, int32_t id, bool on);

@@ -126,7 +126,8 @@ Rect ButtonArea(const ButtonBar& bar, UiContext& ui, int32_t index) {
 void StackSideButtons(ButtonBar& bar, UiContext& ui) {
     if (!bar.relayout) return;
     bar.relayout = false;
-    const int32_t start = ui.skin.logo.height + (ui.page == 5 ? 80 : 50);
+    // The meet clock, where a page shows it, stands above the side buttons.
+    const int32_t start = ui.skin.logo.height + (ui.clockInPanel ? 80 : 50);
     const int32_t limit = ui.grid.clientHeight - 15;
     // The spacing may become zero or negative on a small window; it stops at
     // a floor so that a panel that cannot fit still ends.

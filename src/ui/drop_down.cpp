@@ -115,7 +115,7 @@ bool PressDropDowns(WidgetSet& set, UiContext& ui, int32_t x, int32_t y) {
         dropDown.open = 0;
         dropDown.hovered = -1;
         set.dropDownOpen = AnyOpen(set);
-        if (picked) Send(ui, PageEvent{kEventOptionPicked, dropDown.id, option});
+        if (picked) SendFromLayout(ui, PageEvent{kEventOptionPicked, dropDown.id, option});
         RequestRepaint(ui);
         return true;
     }
@@ -127,9 +127,8 @@ bool PressDropDowns(WidgetSet& set, UiContext& ui, int32_t x, int32_t y) {
         dropDown.open = 1;
         dropDown.hovered = -1;
         set.dropDownOpen = true;
-        const uint32_t loads = set.loads;
         EndAllEdits(set, ui);
-        if (set.loads == loads) Redraw(set, ui, dropDown);
+        Redraw(set, ui, dropDown);
         return true;
     }
     return false;

@@ -16,6 +16,7 @@
 #include "pages/pages.h"
 #include "ui/button_drawing.h"
 #include "ui/button_geometry.h"
+#include "ui/my_edit_box.h"
 #include "ui/navigation_buttons.h"
 #include "ui/popup_menu.h"
 #include "ui/surface_image.h"
@@ -25,19 +26,44 @@
 namespace kavalto {
 namespace {
 
-constexpr int32_t kSearchField = 212;  // "Søkeord:" of the participant list
 constexpr int32_t kRepeatIntervalMs = 10;
 constexpr int32_t kClockIntervalMs = 1000;
 constexpr int32_t kWheelNotch = 120;
 
 struct KeyEvent {
     char letter;
-    int32_t type;
+    PageEventType type;
 };
 
 // Result keys: refusal, fault, disqualified, not present.
 constexpr KeyEvent kResultKeys[] = {
     {'V', kEventRefusal}, {'F', kEventFault}, {'D', kEventDisqualify}, {'I', kEventNotPresent}};
+
+PageKey KeyOf(int key) {
+    switch (key) {
+    case Qt::Key_Up:
+        return PageKey::kUp;
+    case Qt::Key_Down:
+        return PageKey::kDown;
+    case Qt::Key_PageUp:
+        return PageKey::kPageUp;
+    case Qt::Key_PageDown:
+        return PageKey::kPageDown;
+    case Qt::Key_Home:
+        return PageKey::kHome;
+    case Qt::Key_End:
+        return PageKey::kEnd;
+    case Qt::Key_Delete:
+        return PageKey::kDelete;
+    case Qt::Key_Escape:
+        return PageKey::kEscape;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return PageKey::kEnter;
+    default:
+        return PageKey::kOther;
+    }
+}
 
 WallTime Now() {
     const QTime now = QTime::currentTime();
@@ -47,7 +73,7 @@ WallTime Now() {
 }  // namespace
 
 CKavaltoView::CKavaltoView(AppState& app, QWidget* parent)
-    : QWidget(parent), app_(app), pages_(ProgramPages()), context_{app, ui_, bar_, panel_, *this, widgets_} {
+    : QWidget(parent), app_(app), pages_(ProgramPages()), context_{app, ui_, bar_, panel_, widgets_, *this} {
     // Every paint covers every pixel: nothing is erased first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -66,7 +92,7 @@ CKavaltoView::CKavaltoView(AppState& app, QWidget* parent)
         const int32_t index = FindButton(bar_, id);
         return index < 0 ? Rect{} : ButtonRect(bar_, ui_, index);
     };
-    widgets_.host = this;
+    widgets_.host = AsEditHost(this);
     ui_.hooks.layoutItemRight = [this](int32_t id) { return LayoutItemRight(widgets_, ui_, id); };
     LoadNavigationButtons(bar_);
 }
@@ -113,30 +139,22 @@ void CKavaltoView::EndEditsForNewSize() { EndAllEdits(widgets_, ui_); }
 
 void CKavaltoView::PlaceLayoutItems() { RelayoutWidgets(widgets_, ui_); }
 
-void CKavaltoView::BeginSearchEdit(const std::string& cp1252Text) {
-    BeginEdit(widgets_, ui_, kSearchField, cp1252Text.c_str());
-}
-
 // ---------------------------------------------------------------- pages
 
 void CKavaltoView::ActivatePage(int32_t page, bool on) {
     const PageFunctions& functions = pages_[static_cast<size_t>(page - 1)];
-    if (functions.activate != nullptr) functions.activate(context_, on);
+    if (functions.activate != nullptr) functions.activate(context_, functions.state.get(), on);
     pageActive_ = on;
 }
 
 void CKavaltoView::LeavePage(int32_t page) {
     if (!IsPage(page) || !pageActive_) return;
-    // What is being typed reaches its field (and the page, event 18) before
-    // the page is left; the next page's layout replaces the records.
+    // What is being typed reaches its field, and the page hears of it
+    // (event 18), before the page is left; the next page's layout replaces
+    // the records.
     EndAllEdits(widgets_, ui_);
-    const PageFunctions& functions = pages_[static_cast<size_t>(page - 1)];
-    if (functions.leave != nullptr) {
-        functions.leave(context_);
-        pageActive_ = false;
-    } else {
-        ActivatePage(page, false);
-    }
+    DeliverPendingEvents(ui_);
+    ActivatePage(page, false);
 }
 
 void CKavaltoView::SetPage(int32_t page) {
@@ -144,7 +162,10 @@ void CKavaltoView::SetPage(int32_t page) {
     previousPage_ = ui_.page;
     ui_.painting = true;
     LeavePage(ui_.page);
+    // Whatever the old page's items still had to say is gone with them.
+    NewLayoutGeneration(ui_);
     ui_.page = page;
+    ui_.clockInPanel = CurrentFlags().meetClock;
     ActivatePage(page, true);
     // The new page at once, not at the next paint message.
     ComposeScreen();
@@ -164,8 +185,8 @@ void CKavaltoView::Dispatch(const PageEvent& event) {
         }
     }
     if (!IsPage(ui_.page)) return;
-    const PageFunctions& functions = pages_[static_cast<size_t>(ui_.page - 1)];
-    if (functions.handle != nullptr) functions.handle(context_, event);
+    const PageFunctions& functions = CurrentPage();
+    if (functions.handle != nullptr) functions.handle(context_, functions.state.get(), event);
 }
 
 void CKavaltoView::CommitCurrentPage() { LeavePage(ui_.page); }
@@ -177,9 +198,11 @@ void CKavaltoView::ResumeAfterCancelledClose() {
 }
 
 void CKavaltoView::ActivateFirstPage() {
+    WidgetWork work(ui_);
     LoadAutosaveAtStart(app_.meet, app_.dataFolder);
     app_.meetRestored = true;
     ui_.painting = true;
+    ui_.clockInPanel = CurrentFlags().meetClock;
     ActivatePage(kPageMeet, true);
     ui_.painting = false;
     firstPaint_ = false;
@@ -197,12 +220,12 @@ void CKavaltoView::ComposeScreen() {
         // resize itself.)
         if (stale && !firstPaint_) ResetListPanel(panel_, ui_);
         DrawPanelHeader(ui_, kVersionText);
-        const PageFunctions& functions = pages_[static_cast<size_t>(ui_.page - 1)];
-        if (pageActive_ && functions.paint != nullptr) functions.paint(context_);
+        const PageFunctions& functions = CurrentPage();
+        if (pageActive_ && functions.paint != nullptr) functions.paint(context_, functions.state.get());
         DrawLayoutItems();
         DrawButtons(bar_, ui_);
         DrawPopup(bar_, ui_);
-        if (ui_.page == kPageDuringMeet && !bar_.popup.open) DrawClock(clock_, ui_);
+        if (functions.flags.meetClock && !bar_.popup.open) DrawClock(clock_, ui_);
     }
     ui_.painting = false;
     fullPaintPending_ = false;
@@ -228,6 +251,7 @@ void CKavaltoView::paintEvent(QPaintEvent* event) {
 void CKavaltoView::resizeEvent(QResizeEvent*) {
     fullPaintPending_ = true;
     if (firstPaint_) return;
+    WidgetWork work(ui_);
     EndEditsForNewSize();
     ComputeGridMetrics(ui_.grid, width(), height());
     PlaceLayoutItems();
@@ -236,8 +260,6 @@ void CKavaltoView::resizeEvent(QResizeEvent*) {
 
 // ---------------------------------------------------------------- mouse
 
-bool CKavaltoView::ListPanelPage() const { return ui_.page == kPageDuringMeet || ui_.page >= kPageParticipants; }
-
 void CKavaltoView::TakeCursor(Qt::CursorShape shape) {
     if (shape == cursorShape_) return;
     cursorShape_ = shape;
@@ -245,12 +267,13 @@ void CKavaltoView::TakeCursor(Qt::CursorShape shape) {
 }
 
 Qt::CursorShape CKavaltoView::PageCursor(int32_t x, int32_t y) {
-    if (!ListPanelPage()) return Qt::ArrowCursor;
+    if (!CurrentFlags().listPanel) return Qt::ArrowCursor;
     return HoverListPanel(panel_, ui_, scroll_, x, y) ? Qt::PointingHandCursor : Qt::ArrowCursor;
 }
 
 void CKavaltoView::mouseMoveEvent(QMouseEvent* event) {
     if (!Ready()) return;
+    WidgetWork work(ui_);
     const QPoint p = event->position().toPoint();
     overLogo_ = false;
     if (InLogoArea(p, ui_.skin.logo.height)) {
@@ -269,21 +292,22 @@ void CKavaltoView::mouseMoveEvent(QMouseEvent* event) {
 
 void CKavaltoView::mousePressEvent(QMouseEvent* event) {
     if (!Ready() || event->button() != Qt::LeftButton) return;
+    WidgetWork work(ui_);
     buttonDownArmed_ = true;
     if (overLogo_) {
         OpenClubWebSite(app_);
         return;
     }
     const QPoint p = event->position().toPoint();
-    // The participant list takes the press before everything else.
-    const bool participants = ui_.page == kPageParticipants;
-    if (participants && PressListPanel(panel_, ui_, scroll_, p.x(), p.y())) {
+    const PageFlags flags = CurrentFlags();
+    // A page whose list is its body lets the list take the press first.
+    if (flags.listPanel && flags.listPanelFirst && PressListPanel(panel_, ui_, scroll_, p.x(), p.y())) {
         if (scroll_.heldPanelId != -1) repeatTimer_.start(kRepeatIntervalMs, this);
         return;
     }
     if (PressLayoutItems(p)) return;
     if (!DropDownIsOpen() && !scroll_.dragActive && Press(bar_, ui_, p.x(), p.y())) return;
-    if (ListPanelPage() && !participants) {
+    if (flags.listPanel && !flags.listPanelFirst) {
         PressListPanel(panel_, ui_, scroll_, p.x(), p.y());
         if (scroll_.heldPanelId != -1) repeatTimer_.start(kRepeatIntervalMs, this);
     }
@@ -291,6 +315,7 @@ void CKavaltoView::mousePressEvent(QMouseEvent* event) {
 
 void CKavaltoView::mouseReleaseEvent(QMouseEvent* event) {
     if (!Ready() || event->button() != Qt::LeftButton || !buttonDownArmed_) return;
+    WidgetWork work(ui_);
     buttonDownArmed_ = false;
     const QPoint p = event->position().toPoint();
     if (!bar_.popup.open && DropDownIsOpen()) {
@@ -300,13 +325,14 @@ void CKavaltoView::mouseReleaseEvent(QMouseEvent* event) {
     }
     ReleaseAt(bar_, ui_, p.x(), p.y());
     StopRepeat(scroll_);
-    if (ListPanelPage() && !OtherPanelDragged(scroll_, panel_.id)) ReleaseListPanel(panel_, ui_, scroll_, p.x(), p.y());
+    if (CurrentFlags().listPanel && !OtherPanelDragged(scroll_, panel_.id)) ReleaseListPanel(panel_, ui_, scroll_, p.x(), p.y());
 }
 
 // The double click comes in place of the second press (and is followed by
 // a release the view does not act on, as no press armed it).
 void CKavaltoView::mouseDoubleClickEvent(QMouseEvent* event) {
     if (!Ready() || event->button() != Qt::LeftButton) return;
+    WidgetWork work(ui_);
     const QPoint p = event->position().toPoint();
     if (!DropDownIsOpen() && !scroll_.dragActive && Press(bar_, ui_, p.x(), p.y())) {
         // A button counts it as two more clicks: a push button fires three
@@ -328,8 +354,9 @@ void CKavaltoView::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
         return;
     }
-    const PageFunctions& functions = pages_[static_cast<size_t>(ui_.page - 1)];
-    if (functions.key != nullptr) functions.key(context_, event->key());
+    WidgetWork work(ui_);
+    const PageFunctions& functions = CurrentPage();
+    if (functions.key != nullptr) functions.key(context_, functions.state.get(), KeyOf(event->key()));
     TypeCharacter(event->text());
 }
 
@@ -344,14 +371,16 @@ void CKavaltoView::TypeCharacter(const QString& text) {
             return;
         }
     }
-    if (ui_.page != kPageParticipants) return;
+    const int32_t searchField = CurrentFlags().searchField;
+    if (searchField == 0) return;
     // The character starts the search word.
-    BeginSearchEdit(Utf8ToCp1252(text.toStdString()));
-    Dispatch(PageEvent{kEventFieldCommitted, kSearchField, 0});
+    BeginEdit(widgets_, ui_, searchField, Utf8ToCp1252(text.toStdString()).c_str());
+    Send(ui_, PageEvent{kEventFieldCommitted, searchField, 0});
 }
 
 void CKavaltoView::wheelEvent(QWheelEvent* event) {
     if (!Ready()) return;
+    WidgetWork work(ui_);
     // Fine-grained wheels and touchpads send parts of a notch; they add up.
     wheelRemainder_ += event->angleDelta().y();
     const int32_t notches = wheelRemainder_ / kWheelNotch;
@@ -363,6 +392,7 @@ void CKavaltoView::wheelEvent(QWheelEvent* event) {
 // ---------------------------------------------------------------- timers, clock
 
 void CKavaltoView::timerEvent(QTimerEvent* event) {
+    WidgetWork work(ui_);
     if (event->timerId() == repeatTimer_.timerId()) {
         RepeatTimerTick();
     } else if (event->timerId() == clockTimer_.timerId()) {
@@ -379,14 +409,14 @@ void CKavaltoView::RepeatTimerTick() {
     }
     if (!Ready()) return;
     // Only the participant list repeats; elsewhere the press alone scrolls.
-    if (RepeatTick(scroll_) && ui_.page == kPageParticipants) {
+    if (RepeatTick(scroll_) && CurrentFlags().repeatScroll) {
         StepListPanel(panel_, ui_, scroll_.heldPanelId, scroll_.heldDirection);
     }
 }
 
 void CKavaltoView::ClockTimerTick() {
     if (!Ready() || !TickClock(clock_)) return;
-    if (ui_.page == kPageDuringMeet && !bar_.popup.open) DrawClock(clock_, ui_);
+    if (CurrentFlags().meetClock && !bar_.popup.open) DrawClock(clock_, ui_);
     // BIG SCREEN: the clock text (up to 50 characters) copied to the big screen, which is painted again.
 }
 
@@ -403,5 +433,26 @@ void CKavaltoView::StopClock() {
     RequestRepaint(ui_);
     // BIG SCREEN: painted again when it is open.
 }
+
+}  // namespace kavalto
+
+namespace kavalto {
+
+bool CKavaltoView::Closing() const { return app_.closing; }
+
+void CKavaltoView::ResetClock() {
+    clockTimer_.stop();
+    clock_ = MeetClock{};
+    RequestRepaint(ui_);
+    // BIG SCREEN: painted again when it is open.
+}
+
+// BIG SCREEN: the window of the extra monitor comes with the big screen.
+void CKavaltoView::ShowBigScreen(bool) {}
+void CKavaltoView::HideBigScreen() {}
+void CKavaltoView::RepaintBigScreen() {}
+
+// The print list page prepares and shows the request itself.
+void CKavaltoView::ShowPrintRequest() { SetPage(kPagePrintList); }
 
 }  // namespace kavalto

@@ -22,7 +22,7 @@ namespace kavalto {
 
 struct AppState;
 
-class CKavaltoView final : public QWidget {
+class CKavaltoView final : public QWidget, public PageHost {
 public:
     explicit CKavaltoView(AppState& app, QWidget* parent = nullptr);
 
@@ -45,6 +45,17 @@ public:
     // paints the whole window. Nothing once the window has begun to close,
     // or for a number that is no page.
     void SetPage(int32_t page);
+
+    // The pages' side of the view.
+    void SwitchPage(int32_t page) override { SetPage(page); }
+    int32_t PreviousPage() const override { return previousPage_; }
+    bool Closing() const override;
+    void ResetClock() override;
+    bool ClockRunning() const override { return clock_.running; }
+    void ShowBigScreen(bool combined) override;
+    void HideBigScreen() override;
+    void RepaintBigScreen() override;
+    void ShowPrintRequest() override;
     // The navigation tabs and the user guide; every other event to the
     // current page's handler.
     void Dispatch(const PageEvent& event);
@@ -56,8 +67,8 @@ public:
     void ResumeAfterCancelledClose();
 
     // The meet clock (the toggle on the during-the-meet page).
-    void StartClock();
-    void StopClock();
+    void StartClock() override;
+    void StopClock() override;
 
     // One tick of the 10 ms timer (auto-repeat of a held scroll arrow) and
     // of the one-second timer (the meet clock).
@@ -87,8 +98,8 @@ private:
     void ActivateFirstPage();
     void ActivatePage(int32_t page, bool on);
     void LeavePage(int32_t page);
-    // The pages that show the list panel take the mouse on it.
-    bool ListPanelPage() const;
+    const PageFunctions& CurrentPage() const { return pages_[static_cast<size_t>(ui_.page - 1)]; }
+    const PageFlags& CurrentFlags() const { return CurrentPage().flags; }
     Qt::CursorShape PageCursor(int32_t x, int32_t y);
     void TakeCursor(Qt::CursorShape shape);
     // Character keys: V, F, D, I to every page, any other on page 7 into
@@ -105,7 +116,6 @@ private:
     void RedrawOpenDropDown();
     void EndEditsForNewSize();
     void PlaceLayoutItems();
-    void BeginSearchEdit(const std::string& cp1252Text);
 
     AppState& app_;
     UiContext ui_;

@@ -36,6 +36,23 @@ struct LayoutItem {
     uint8_t highlighted;
     uint8_t visible;
     int32_t suffixLabel;         // TextId of table B right of a text field, 0 = none
+
+    // The same item with one thing changed, for the pages' tables.
+    constexpr LayoutItem Disabled() const { return With(&LayoutItem::enabled, 0); }
+    constexpr LayoutItem Hidden() const { return With(&LayoutItem::visible, 0); }
+    constexpr LayoutItem Unlit() const { return With(&LayoutItem::highlighted, 0); }
+    constexpr LayoutItem WithSuffix(int32_t textId) const {
+        LayoutItem item = *this;
+        item.suffixLabel = textId;
+        return item;
+    }
+
+private:
+    constexpr LayoutItem With(uint8_t LayoutItem::*flag, uint8_t value) const {
+        LayoutItem item = *this;
+        item.*flag = value;
+        return item;
+    }
 };
 
 inline bool IsLabelItem(int32_t type) { return type >= kItemTitle && type <= kItemWarning; }

@@ -94,12 +94,10 @@ bool PressListBoxes(WidgetSet& set, UiContext& ui, int32_t x, int32_t y) {
         PlaceListBox(set, ui, list);
         if (!Active(set, list) || !Inside(ListRect(list), x, y)) continue;
         if (!ChoosableRow(list)) return true;
-        const uint32_t loads = set.loads;
         EndAllEdits(set, ui);
-        if (set.loads != loads) return true;
         list.chosen = list.hovered;
-        Send(ui, PageEvent{kEventListPress, list.id, 0});
-        if (set.loads == loads) DrawItem(set, ui, list.item);
+        SendFromLayout(ui, PageEvent{kEventListPress, list.id, 0});
+        DrawItem(set, ui, list.item);
         return true;
     }
     return false;
@@ -110,14 +108,12 @@ bool DoubleClickListBoxes(WidgetSet& set, UiContext& ui, int32_t x, int32_t y) {
         ListBox& list = set.listBoxes[static_cast<size_t>(i)];
         PlaceListBox(set, ui, list);
         if (!Active(set, list) || !Inside(ListRect(list), x, y)) continue;
-        const uint32_t loads = set.loads;
         EndAllEdits(set, ui);
-        if (set.loads != loads) return true;
         if (list.enabled) list.hovered = RowAt(list, ui, y);
         if (!ChoosableRow(list)) return true;
         DrawItem(set, ui, list.item);
         list.chosen = list.hovered;
-        Send(ui, PageEvent{list.alternate ? kEventListDoubleClickAlternate : kEventListDoubleClick, list.id, 0});
+        SendFromLayout(ui, PageEvent{list.alternate ? kEventListDoubleClickAlternate : kEventListDoubleClick, list.id, 0});
         return true;
     }
     return false;

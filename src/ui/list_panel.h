@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "ui/colour.h"
+#include "ui/page_event.h"
 #include "ui/surface.h"
 
 namespace kavalto {
@@ -18,9 +19,6 @@ struct UiContext;
 inline constexpr int32_t kListCells = 11;
 inline constexpr int32_t kScrollUp = 100;
 inline constexpr int32_t kScrollDown = 101;
-inline constexpr int32_t kEventFillRow = 2;
-inline constexpr int32_t kEventRowChosen = 3;
-inline constexpr int32_t kEventRowDragged = 4;
 // Picture mode: the picture's left edge.
 inline constexpr int32_t kPictureLeft = 155;
 

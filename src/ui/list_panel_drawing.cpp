@@ -164,7 +164,7 @@ void DrawListPanel(ListPanel& panel, UiContext& ui) {
         panel.smaller = false;
         panel.markHash = false;
         panel.markDot = false;
-        Send(ui, PageEvent{kEventFillRow, row, 0});
+        AskPage(ui, PageEvent{kEventFillRow, row, 0});
         DrawRow(panel, ui, row, top);
     }
     panel.lastRowBottom = top;

@@ -59,6 +59,7 @@ void StepListPanel(ListPanel& panel, UiContext& ui, int32_t id, int32_t directio
 }
 
 bool HoverListPanel(ListPanel& panel, UiContext& ui, ScrollControl& scroll, int32_t x, int32_t y) {
+    WidgetWork work(ui);
     if (!panel.shown || OtherPanelDragged(scroll, panel.id)) return false;
     if (panel.scrollable && panel.dragging) {
         panel.thumbPos += (y - panel.trackTop) - panel.dragAnchor;
@@ -85,6 +86,7 @@ bool HoverListPanel(ListPanel& panel, UiContext& ui, ScrollControl& scroll, int3
 }
 
 bool PressListPanel(ListPanel& panel, UiContext& ui, ScrollControl& scroll, int32_t x, int32_t y) {
+    WidgetWork work(ui);
     if (!panel.shown || OtherPanelDragged(scroll, panel.id)) return false;
     if (HitTestListPanel(panel, x, y) == ListPanelHit::kRows && panel.hoverRow >= 0) {
         panel.reportHover = true;

@@ -8,6 +8,7 @@
 
 #include "app/cp1252.h"
 #include "ui/interface_font.h"
+#include "ui/ui_context.h"
 #include "ui/widget_parts.h"
 
 namespace kavalto {
@@ -57,7 +58,7 @@ template <typename BaseEvent>
 bool HandleKeyPress(EditBoxLink& link, QEvent* event, BaseEvent baseEvent) {
     auto* key = static_cast<QKeyEvent*>(event);
     const EditBoxLink held = link;
-    const bool current = held.set != nullptr && held.set->loads == held.loads;
+    const bool current = held.set != nullptr && held.ui->layoutGeneration == held.layout;
     if (current && HandleEditKey(*held.set, *held.ui, held.field, *key)) {
         event->accept();
         return true;
@@ -142,49 +143,9 @@ void CMyMultiLineEditBox::insertFromMimeData(const QMimeData* source) {
     textCursor().insertText(text.left(n));
 }
 
-QWidget* CreateEditBox(QWidget* host, const EditBoxSetup& setup, std::string_view cp1252) {
-    // A text the page put in is never cut by the typing limit.
-    EditBoxSetup roomy = setup;
-    roomy.limit = std::max<int32_t>(setup.limit, static_cast<int32_t>(cp1252.size()));
-    QWidget* box = nullptr;
-    if (setup.multiLine) {
-        box = new CMyMultiLineEditBox(host, roomy);
-    } else {
-        box = new CMyEditBox(host, roomy);
-    }
-    SetEditBoxText(box, cp1252);
-    box->show();
-    box->raise();
-    box->setFocus(Qt::OtherFocusReason);
-    if (auto* line = dynamic_cast<CMyEditBox*>(box)) {
-        if (setup.selectAll) line->selectAll();
-    } else if (auto* multi = dynamic_cast<CMyMultiLineEditBox*>(box)) {
-        if (setup.selectAll) multi->selectAll();
-        multi->ensureCursorVisible();
-    }
-    return box;
-}
+namespace {
 
-void CloseEditBox(QWidget* box) {
-    if (box == nullptr) return;
-    if (auto* line = dynamic_cast<CMyEditBox*>(box)) line->Detach();
-    if (auto* multi = dynamic_cast<CMyMultiLineEditBox*>(box)) multi->Detach();
-    box->hide();
-    // It may be closing from inside its own key handling.
-    box->deleteLater();
-}
-
-std::string EditBoxText(const QWidget* box, bool multiLine) {
-    if (const auto* line = dynamic_cast<const CMyEditBox*>(box)) return ToCp1252(line->text());
-    if (const auto* multi = dynamic_cast<const CMyMultiLineEditBox*>(box)) {
-        QString text = multi->toPlainText();
-        if (multiLine) text.replace(u'\n', QStringLiteral("\r\n"));
-        return ToCp1252(text);
-    }
-    return {};
-}
-
-void SetEditBoxText(QWidget* box, std::string_view cp1252) {
+void SetWidgetText(QWidget* box, std::string_view cp1252) {
     const QString text = FromCp1252(cp1252);
     if (auto* line = dynamic_cast<CMyEditBox*>(box)) {
         line->SetFieldText(text);
@@ -196,7 +157,60 @@ void SetEditBoxText(QWidget* box, std::string_view cp1252) {
     }
 }
 
-void PlaceCaretAtEnd(QWidget* box) {
+}  // namespace
+
+EditBox* CreateEditBox(EditHost* editHost, const EditBoxSetup& setup, std::string_view cp1252) {
+    QWidget* host = HostWidget(editHost);
+    // A text the page put in is never cut by the typing limit.
+    EditBoxSetup roomy = setup;
+    roomy.limit = std::max<int32_t>(setup.limit, static_cast<int32_t>(cp1252.size()));
+    QWidget* box = nullptr;
+    if (setup.multiLine) {
+        box = new CMyMultiLineEditBox(host, roomy);
+    } else {
+        box = new CMyEditBox(host, roomy);
+    }
+    SetWidgetText(box, cp1252);
+    box->show();
+    box->raise();
+    box->setFocus(Qt::OtherFocusReason);
+    if (auto* line = dynamic_cast<CMyEditBox*>(box)) {
+        if (setup.selectAll) line->selectAll();
+    } else if (auto* multi = dynamic_cast<CMyMultiLineEditBox*>(box)) {
+        if (setup.selectAll) multi->selectAll();
+        multi->ensureCursorVisible();
+    }
+    return AsEditBox(box);
+}
+
+void CloseEditBox(EditBox* handle, EditHost* host) {
+    QWidget* box = EditBoxWidget(handle);
+    if (box == nullptr) return;
+    const bool hadFocus = box->hasFocus();
+    if (auto* line = dynamic_cast<CMyEditBox*>(box)) line->Detach();
+    if (auto* multi = dynamic_cast<CMyMultiLineEditBox*>(box)) multi->Detach();
+    box->hide();
+    // It may be closing from inside its own key handling.
+    box->deleteLater();
+    // Keys go back to the view (V, F, D, I, arrows).
+    if (hadFocus && host != nullptr) HostWidget(host)->setFocus();
+}
+
+std::string EditBoxText(const EditBox* handle, bool multiLine) {
+    const QWidget* box = EditBoxWidget(handle);
+    if (const auto* line = dynamic_cast<const CMyEditBox*>(box)) return ToCp1252(line->text());
+    if (const auto* multi = dynamic_cast<const CMyMultiLineEditBox*>(box)) {
+        QString text = multi->toPlainText();
+        if (multiLine) text.replace(u'\n', QStringLiteral("\r\n"));
+        return ToCp1252(text);
+    }
+    return {};
+}
+
+void SetEditBoxText(EditBox* box, std::string_view cp1252) { SetWidgetText(EditBoxWidget(box), cp1252); }
+
+void PlaceCaretAtEnd(EditBox* handle) {
+    QWidget* box = EditBoxWidget(handle);
     if (auto* line = dynamic_cast<CMyEditBox*>(box)) {
         line->end(false);
     } else if (auto* multi = dynamic_cast<CMyMultiLineEditBox*>(box)) {

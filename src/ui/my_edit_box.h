@@ -16,7 +16,17 @@ namespace kavalto {
 
 struct UiContext;
 struct WidgetSet;
+struct EditBox;
+struct EditHost;
 class FieldCharacters;
+
+// The widget records hold the view and the open edit box as opaque
+// handles; these are the only places that turn them back into widgets.
+inline EditHost* AsEditHost(QWidget* view) { return reinterpret_cast<EditHost*>(view); }
+inline QWidget* HostWidget(EditHost* host) { return reinterpret_cast<QWidget*>(host); }
+inline EditBox* AsEditBox(QWidget* box) { return reinterpret_cast<EditBox*>(box); }
+inline QWidget* EditBoxWidget(EditBox* box) { return reinterpret_cast<QWidget*>(box); }
+inline const QWidget* EditBoxWidget(const EditBox* box) { return reinterpret_cast<const QWidget*>(box); }
 
 // The field an edit box belongs to; cleared when the edit ends, after
 // which the box ignores everything until it is deleted.
@@ -24,7 +34,7 @@ struct EditBoxLink {
     WidgetSet* set = nullptr;
     UiContext* ui = nullptr;
     int32_t field = -1;
-    uint32_t loads = 0;          // the table the field belongs to
+    uint32_t layout = 0;         // the layout the field belongs to (UiContext::layoutGeneration)
 };
 
 struct EditBoxSetup {
@@ -73,12 +83,13 @@ private:
 };
 
 // Made, shown and focused, with the text put in (code page 1252).
-QWidget* CreateEditBox(QWidget* host, const EditBoxSetup& setup, std::string_view cp1252);
-// Detached, hidden and deleted once control returns to the event loop.
-void CloseEditBox(QWidget* box);
+EditBox* CreateEditBox(EditHost* host, const EditBoxSetup& setup, std::string_view cp1252);
+// Detached, hidden and deleted once control returns to the event loop; the
+// keys go back to the host when the box had them.
+void CloseEditBox(EditBox* box, EditHost* host);
 // Code page 1252. A multi-line box's lines are joined with CR LF.
-std::string EditBoxText(const QWidget* box, bool multiLine);
-void SetEditBoxText(QWidget* box, std::string_view cp1252);
-void PlaceCaretAtEnd(QWidget* box);
+std::string EditBoxText(const EditBox* box, bool multiLine);
+void SetEditBoxText(EditBox* box, std::string_view cp1252);
+void PlaceCaretAtEnd(EditBox* box);
 
 }  // namespace kavalto

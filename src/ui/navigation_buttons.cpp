@@ -8,11 +8,12 @@
 namespace kavalto {
 namespace {
 
-constexpr Button Tab(int32_t slot, int32_t picture, int32_t id) {
-    return Button{kPlaceFixed, kStyleTab, picture, kNavigationGroup, kKindRadio, slot, 0, 1, 0, 0, 1, id};
+constexpr ButtonTemplate Tab(int32_t slot, int32_t picture, int32_t id) {
+    return ButtonTemplate{.placement = kPlaceFixed, .sizeStyle = kStyleTab, .pictureId = picture,
+                          .group = kNavigationGroup, .kind = kKindRadio, .column = slot, .id = id};
 }
 
-constexpr Button kNavigation[kNavigationButtonCount] = {
+constexpr ButtonTemplate kNavigation[kNavigationButtonCount] = {
     Tab(0, kPictureRegister, 4011),
     Tab(1, kPictureRegister, 4012),
     Tab(2, kPictureRegister, 4013),
@@ -20,7 +21,8 @@ constexpr Button kNavigation[kNavigationButtonCount] = {
     Tab(4, kPictureMeetDay, 4006),
     Tab(5, kPictureAfterMeet, 4007),
     // At x 2 on the bottom of the left panel (row -1: client height - 48).
-    Button{kPlaceFixed, kStyleSideTwoLines, kPictureUserGuide, 1, kKindPush, 2, -1, 1, 0, 0, 1, kUserGuideButtonId},
+    ButtonTemplate{.placement = kPlaceFixed, .sizeStyle = kStyleSideTwoLines, .pictureId = kPictureUserGuide,
+                   .row = -1, .id = kUserGuideButtonId},
 };
 
 struct PageOfButton {
@@ -32,10 +34,10 @@ constexpr PageOfButton kPages[] = {{4011, 1}, {4012, 2}, {4013, 3}, {4015, 4}, {
 
 }  // namespace
 
-const Button* NavigationButtons() { return kNavigation; }
+const ButtonTemplate* NavigationButtons() { return kNavigation; }
 
 void LoadNavigationButtons(ButtonBar& bar) {
-    std::copy_n(kNavigation, kNavigationButtonCount, bar.buttons.begin());
+    std::transform(kNavigation, kNavigation + kNavigationButtonCount, bar.buttons.begin(), ButtonFrom);
     bar.count = kNavigationButtonCount;
     bar.hovered = kNoButton;
     bar.relayout = true;

@@ -17,7 +17,7 @@ inline constexpr int32_t kNavigationGroup = 99;
 inline constexpr int32_t kUserGuideButtonId = 4008;
 
 // The template, in bar order: 4011, 4012, 4013, 4015, 4006, 4007, 4008.
-const Button* NavigationButtons();
+const ButtonTemplate* NavigationButtons();
 
 // The bar holds exactly the navigation buttons, none hovered.
 void LoadNavigationButtons(ButtonBar& bar);

@@ -2,13 +2,16 @@
 
 #include "ui/button_bar.h"
 #include "ui/navigation_buttons.h"
+#include "ui/ui_context.h"
+#include "ui/widget_set.h"
 
 namespace kavalto {
 
-void LoadPage(PageContext& page, int32_t pageNumber, const Button* buttons, int32_t n) {
-    LoadPageButtons(page.bar, buttons, n);
-    const int32_t tab = NavigationTab(pageNumber);
+void LoadPage(PageContext& page, std::span<const ButtonTemplate> buttons, std::span<const LayoutItem> items) {
+    LoadPageButtons(page.bar, buttons);
+    const int32_t tab = NavigationTab(page.ui.page);
     if (tab != 0) Select(page.bar, page.ui, tab);
+    LoadLayout(page.widgets, page.ui, items.data(), static_cast<int32_t>(items.size()));
 }
 
 }  // namespace kavalto

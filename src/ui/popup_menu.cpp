@@ -80,6 +80,7 @@ bool OpenPopup(ButtonBar& bar, UiContext& ui, int32_t popupId, std::string_view 
 }
 
 bool TrackPopup(ButtonBar& bar, UiContext& ui, int32_t x, int32_t y, bool click) {
+    WidgetWork work(ui);
     PopupMenu& menu = bar.popup;
     if (!menu.open) return false;
     int32_t found = -1;

@@ -2,6 +2,7 @@
 // box's own keys; the commit that hands the text to the page; the moves
 // along the tab order.
 #include <QKeyEvent>
+#include <optional>
 
 #include "meet/text_field.h"
 #include "ui/my_edit_box.h"
@@ -10,9 +11,6 @@
 
 namespace kavalto {
 namespace {
-
-constexpr int32_t kCourseLengthField = 344;
-constexpr int32_t kStandardTimeField = 343;
 
 bool Editable(const WidgetSet& set, const TextField& field) {
     return field.enabled && field.visible && set.items[static_cast<size_t>(field.item)].visible;
@@ -25,11 +23,11 @@ int32_t FieldIndexById(const WidgetSet& set, int32_t id) {
     return -1;
 }
 
-// The field after (or before) the one left, wrapping; the course length
-// always leads to the standard time, which is out of the tab order.
+// The field after (or before) the one left, wrapping; a field that names
+// its next field leads there even when that one is out of the tab order.
 int32_t NextField(const WidgetSet& set, int32_t from, bool backward) {
-    if (set.textFields[static_cast<size_t>(from)].id == kCourseLengthField) {
-        const int32_t target = FieldIndexById(set, kStandardTimeField);
+    if (const int32_t next = set.textFields[static_cast<size_t>(from)].nextField; next != 0) {
+        const int32_t target = FieldIndexById(set, next);
         if (target >= 0 && Editable(set, set.textFields[static_cast<size_t>(target)])) return target;
     }
     const int32_t n = set.textFieldCount;
@@ -46,8 +44,8 @@ void MoveFromField(WidgetSet& set, UiContext& ui, int32_t from, bool backward) {
     if (target >= 0 && target != from) BeginFieldEdit(set, ui, target, true);
 }
 
-// The event of V, F, D or I; 0 for any other character.
-int32_t ResultKeyEvent(QChar c) {
+// The event of V, F, D or I; none for any other character.
+std::optional<PageEventType> ResultKeyEvent(QChar c) {
     switch (c.toUpper().unicode()) {
     case 'V':
         return kEventRefusal;
@@ -58,7 +56,7 @@ int32_t ResultKeyEvent(QChar c) {
     case 'I':
         return kEventNotPresent;
     default:
-        return 0;
+        return std::nullopt;
     }
 }
 
@@ -70,13 +68,9 @@ bool PureModifier(int key) {
 }
 
 void CloseBox(WidgetSet& set, TextField& field) {
-    QWidget* box = field.editBox;
+    EditBox* box = field.editBox;
     field.editBox = nullptr;
-    if (box == nullptr) return;
-    const bool hadFocus = box->hasFocus();
-    CloseEditBox(box);
-    // Keys go back to the view (V, F, D, I, arrows).
-    if (hadFocus && set.host != nullptr) set.host->setFocus();
+    CloseEditBox(box, set.host);
 }
 
 }  // namespace
@@ -88,7 +82,7 @@ void BeginFieldEdit(WidgetSet& set, UiContext& ui, int32_t fieldIndex, bool sele
     const Rect r = FieldRect(set, ui, field);
     if (r == Rect{}) return;
     EditBoxSetup setup;
-    setup.link = EditBoxLink{&set, &ui, fieldIndex, set.loads};
+    setup.link = EditBoxLink{&set, &ui, fieldIndex, ui.layoutGeneration};
     setup.rect = Rect{r.x, r.y + 1, r.width, r.height - 2};
     setup.fontSize = ui.grid.normalFontSize;
     setup.numeric = field.numeric != 0;
@@ -102,18 +96,17 @@ void BeginFieldEdit(WidgetSet& set, UiContext& ui, int32_t fieldIndex, bool sele
     field.hover = 0;
     set.editingId = field.id;
     DrawItem(set, ui, field.item);
-    Send(ui, PageEvent{kEventEditBegun, 0, 0});
+    SendFromLayout(ui, PageEvent{kEventEditBegun, 0, 0});
 }
 
 void BeginEdit(WidgetSet& set, UiContext& ui, int32_t id, const char* cp1252TextOrNull) {
+    WidgetWork work(ui);
     TextField* field = FindTextField(set, id);
     if (field == nullptr) return;
     const int32_t index = static_cast<int32_t>(field - set.textFields.data());
-    const uint32_t loads = set.loads;
     for (int32_t i = 0; i < set.textFieldCount; ++i) {
         if (i != index && set.textFields[static_cast<size_t>(i)].editing) {
             CommitField(set, ui, i);
-            if (set.loads != loads) return;
         }
     }
     if (cp1252TextOrNull != nullptr) SetText(set, ui, field->id, std::string_view(cp1252TextOrNull));
@@ -125,6 +118,7 @@ void BeginEdit(WidgetSet& set, UiContext& ui, int32_t id, const char* cp1252Text
 }
 
 void CommitField(WidgetSet& set, UiContext& ui, int32_t fieldIndex) {
+    WidgetWork work(ui);
     if (fieldIndex < 0 || fieldIndex >= set.textFieldCount) return;
     TextField& field = set.textFields[static_cast<size_t>(fieldIndex)];
     if (!field.editing) return;
@@ -133,12 +127,7 @@ void CommitField(WidgetSet& set, UiContext& ui, int32_t fieldIndex) {
     field.editing = 0;
     DrawItem(set, ui, field.item);
     if (set.editingId == field.id) set.editingId = -1;
-    const uint32_t loads = set.loads;
-    const int32_t id = field.id;
-    const int32_t item = field.item;
-    Send(ui, PageEvent{kEventFieldCommitted, id, 0});
-    // The page may have changed the text on hearing of it.
-    if (set.loads == loads) DrawItem(set, ui, item);
+    SendFromLayout(ui, PageEvent{kEventFieldCommitted, field.id, 0});
 }
 
 void DropEditBox(WidgetSet& set, TextField& field) {
@@ -148,15 +137,15 @@ void DropEditBox(WidgetSet& set, TextField& field) {
 }
 
 void EndAllEdits(WidgetSet& set, UiContext& ui) {
-    const uint32_t loads = set.loads;
-    for (int32_t i = 0; i < set.textFieldCount && set.loads == loads; ++i) CommitField(set, ui, i);
+    WidgetWork work(ui);
+    for (int32_t i = 0; i < set.textFieldCount; ++i) CommitField(set, ui, i);
 }
 
 bool HandleEditKey(WidgetSet& set, UiContext& ui, int32_t fieldIndex, const QKeyEvent& key) {
+    WidgetWork work(ui);
     if (fieldIndex < 0 || fieldIndex >= set.textFieldCount) return false;
     const TextField& field = set.textFields[static_cast<size_t>(fieldIndex)];
     const int32_t id = field.id;
-    const uint32_t loads = set.loads;
     const bool shift = key.modifiers().testFlag(Qt::ShiftModifier);
     switch (key.key()) {
     case Qt::Key_Escape:
@@ -168,11 +157,10 @@ bool HandleEditKey(WidgetSet& set, UiContext& ui, int32_t fieldIndex, const QKey
         {
             const bool advances = field.enterAdvances != 0;
             CommitField(set, ui, fieldIndex);
-            if (set.loads != loads) return true;
             if (advances) {
                 MoveFromField(set, ui, fieldIndex, shift);
             } else {
-                Send(ui, PageEvent{kEventEntryComplete, id, 0});
+                SendFromLayout(ui, PageEvent{kEventEntryComplete, id, 0});
             }
         }
         return true;
@@ -180,9 +168,8 @@ bool HandleEditKey(WidgetSet& set, UiContext& ui, int32_t fieldIndex, const QKey
     case Qt::Key_Backtab: {
         const bool completes = field.tabCompletes != 0;
         CommitField(set, ui, fieldIndex);
-        if (set.loads != loads) return true;
         if (completes) {
-            Send(ui, PageEvent{kEventEntryComplete, id, 0});
+            SendFromLayout(ui, PageEvent{kEventEntryComplete, id, 0});
         } else {
             MoveFromField(set, ui, fieldIndex, shift || key.key() == Qt::Key_Backtab);
         }
@@ -195,8 +182,8 @@ bool HandleEditKey(WidgetSet& set, UiContext& ui, int32_t fieldIndex, const QKey
     if (text.isEmpty() || !Printable(text.front())) return false;
     if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
     if (field.numeric || field.timeInput) {
-        if (const int32_t event = ResultKeyEvent(text.front()); event != 0) {
-            Send(ui, PageEvent{event, 0, 0});
+        if (const auto event = ResultKeyEvent(text.front())) {
+            SendFromLayout(ui, PageEvent{*event, 0, 0});
             return true;
         }
     }
@@ -208,9 +195,10 @@ bool HandleEditKey(WidgetSet& set, UiContext& ui, int32_t fieldIndex, const QKey
 }
 
 void AfterEditKey(WidgetSet& set, UiContext& ui, int32_t fieldIndex, const QKeyEvent& key) {
+    WidgetWork work(ui);
     if (fieldIndex < 0 || fieldIndex >= set.textFieldCount || PureModifier(key.key())) return;
     const TextField& field = set.textFields[static_cast<size_t>(fieldIndex)];
-    if (field.live && field.editing) Send(ui, PageEvent{kEventFieldCommitted, field.id, 0});
+    if (field.live && field.editing) SendFromLayout(ui, PageEvent{kEventFieldCommitted, field.id, 0});
 }
 
 }  // namespace kavalto

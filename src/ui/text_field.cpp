@@ -115,14 +115,12 @@ bool HoverTextFields(WidgetSet& set, UiContext& ui, int32_t x, int32_t y, bool c
 }
 
 void PressTextFields(WidgetSet& set, UiContext& ui) {
-    const uint32_t loads = set.loads;
     // The field left is committed before the one pressed begins, so the page
     // hears 18 for the one and then 12 for the other.
     for (int32_t i = 0; i < set.textFieldCount; ++i) {
         const TextField& field = set.textFields[static_cast<size_t>(i)];
         if (field.editing && !field.hover) {
             CommitField(set, ui, i);
-            if (set.loads != loads) return;
         }
     }
     for (int32_t i = 0; i < set.textFieldCount; ++i) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 
 #include "ui/colour.h"
@@ -31,6 +32,14 @@ struct UiHooks {
     std::function<Rect(int32_t buttonId)> buttonRect;
 };
 
+// An event waiting for the widget that sent it to finish its own work.
+struct QueuedEvent {
+    PageEvent event;
+    // The layout the sending item belonged to (items' events only).
+    uint32_t layout = 0;
+    bool fromLayout = false;
+};
+
 struct UiContext {
     Surface screen;              // the picture being composed, copied to the window
     Surface background;          // the rendered background, restored under widgets
@@ -39,8 +48,32 @@ struct UiContext {
     Skin skin;
     MeetState* meet = nullptr;
     int32_t page = 1;
+    bool clockInPanel = false;   // the page shows the meet clock above its side buttons
     bool painting = false;       // a full paint is in progress: widgets do not present themselves
     UiHooks hooks;
+    // Page handlers never run in the middle of a widget's work: what the
+    // widgets send meanwhile waits here and reaches the page, in the order
+    // sent, once that work is done.
+    // An item's events are dropped when the page has loaded another layout
+    // (or another page) since: they belong to records that are gone.
+    std::deque<QueuedEvent> pending;
+    int32_t workDepth = 0;       // widget work in progress (WidgetWork)
+    bool delivering = false;
+    uint32_t layoutGeneration = 0;  // counts the layouts loaded and the page switches
+};
+
+// Marks a widget's work: an input the view handles (mouse, key, wheel,
+// timer), a key in an edit box, or a widget operation that reports to the
+// page. Leaving the outermost one hands the waiting events to the page.
+class WidgetWork {
+public:
+    explicit WidgetWork(UiContext& ui);
+    ~WidgetWork();
+    WidgetWork(const WidgetWork&) = delete;
+    WidgetWork& operator=(const WidgetWork&) = delete;
+
+private:
+    UiContext& ui_;
 };
 
 // Copies the rectangle (its part inside the screen surface) to the window at
@@ -48,7 +81,21 @@ struct UiContext {
 // its end).
 void Present(UiContext& ui, const Rect& rect);
 void RequestRepaint(UiContext& ui);
+// An event of the buttons, the popup menu, the list panel or the keys: to
+// the page now, or when the widget work in progress is done.
 void Send(UiContext& ui, const PageEvent& event);
+// The same for an event of a layout item (a text field, drop-down or list
+// box): dropped if the page has replaced the layout before it is delivered.
+void SendFromLayout(UiContext& ui, const PageEvent& event);
+// What a widget needs answered before it goes on (the list panel's row
+// fills while it draws): to the page at once.
+void AskPage(UiContext& ui, const PageEvent& event);
+// Delivers every waiting event now, whoever is delivering: a page being
+// left hears of its last commits before it goes.
+void DeliverPendingEvents(UiContext& ui);
+// The layout changed (loaded, or another page): the old items' waiting
+// events are dropped.
+void NewLayoutGeneration(UiContext& ui);
 // The background's pixels back into the screen surface.
 void RestoreBackground(UiContext& ui, const Rect& rect);
 Notifier& UiNotifier(UiContext& ui);

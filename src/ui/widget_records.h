@@ -3,8 +3,6 @@
 // texts are code page 1252.
 #pragma once
 
-#include <QPointer>
-#include <QWidget>
 #include <array>
 #include <cstdint>
 
@@ -21,6 +19,10 @@ inline constexpr int32_t kMaxListRows = 30;
 inline constexpr int32_t kShortTextLength = 100;       // value boxes, options, rows, one-line fields
 inline constexpr int32_t kFieldTextLength = 1000;      // what a field holds; a multi-line field's limit
 inline constexpr int32_t kNumberTextLength = 20;       // number and time fields' limit
+
+// The native edit box of a field being edited; the records hold it
+// without knowing what it is (ui/my_edit_box.h makes and reads it).
+struct EditBox;
 
 struct ValueBox {
     int32_t id = 0;
@@ -43,7 +45,8 @@ struct TextField {
     uint8_t inTabOrder = 1;
     uint8_t tabCompletes = 0;    // Tab sends event 17 instead of moving on
     uint8_t enterAdvances = 0;   // Enter moves on instead of sending event 17
-    QPointer<QWidget> editBox;   // the open CMyEditBox while editing
+    int32_t nextField = 0;       // Tab leads to this field (even out of the tab order); 0 = the next in order
+    EditBox* editBox = nullptr;  // the open CMyEditBox while editing
     char text[kFieldTextLength + 1] = {};
 };
 

@@ -76,12 +76,10 @@ void CloseDropDown(WidgetSet& set, UiContext& ui, DropDown& dropDown) {
 
 // The record of the item's own kind changes with the item.
 void ApplyToRecord(WidgetSet& set, UiContext& ui, int32_t index, bool enable, bool on) {
-    const uint32_t loads = set.loads;
     if (const int32_t f = TextFieldOfItem(set, index); f >= 0) {
         TextField& field = set.textFields[static_cast<size_t>(f)];
         if (!on && field.editing) {
             CommitField(set, ui, f);
-            if (set.loads != loads) return;
         }
         (enable ? field.enabled : field.visible) = on ? 1 : 0;
         if (!on) field.hover = 0;
@@ -120,9 +118,8 @@ ListBox* FindListBox(WidgetSet& set, int32_t id) { return ById(set.listBoxes, se
 ValueBox* FindValueBox(WidgetSet& set, int32_t id) { return ById(set.valueBoxes, set.valueBoxCount, id); }
 
 void LoadLayout(WidgetSet& set, UiContext& ui, const LayoutItem* items, int32_t count) {
-    (void)ui;
     for (int32_t i = 0; i < set.textFieldCount; ++i) DropEditBox(set, set.textFields[static_cast<size_t>(i)]);
-    ++set.loads;
+    NewLayoutGeneration(ui);
     set.itemCount = 0;
     set.valueBoxCount = 0;
     set.textFieldCount = 0;
@@ -203,31 +200,31 @@ void DrawWidgets(WidgetSet& set, UiContext& ui) {
 }
 
 void SetEnabled(WidgetSet& set, UiContext& ui, int32_t id, bool on) {
-    const uint32_t loads = set.loads;
-    for (int32_t i = 0; i < set.itemCount && set.loads == loads; ++i) {
+    WidgetWork work(ui);
+    for (int32_t i = 0; i < set.itemCount; ++i) {
         LayoutItem& item = set.items[static_cast<size_t>(i)];
         // A value box keeps the table's byte: it only picks its text colour.
         if (item.id != id || item.type == kItemValueBox) continue;
         item.enabled = on ? 1 : 0;
         ApplyToRecord(set, ui, i, true, on);
-        if (set.loads == loads && (item.type == kItemDropDown || item.type == kItemListBox)) DrawItem(set, ui, i);
+        if (item.type == kItemDropDown || item.type == kItemListBox) DrawItem(set, ui, i);
     }
 }
 
 void SetVisible(WidgetSet& set, UiContext& ui, int32_t id, bool on) {
-    const uint32_t loads = set.loads;
-    for (int32_t i = 0; i < set.itemCount && set.loads == loads; ++i) {
+    WidgetWork work(ui);
+    for (int32_t i = 0; i < set.itemCount; ++i) {
         LayoutItem& item = set.items[static_cast<size_t>(i)];
         if (item.id != id) continue;
         item.visible = on ? 1 : 0;
         ApplyToRecord(set, ui, i, false, on);
-        if (on && set.loads == loads) DrawItem(set, ui, i);
+        if (on) DrawItem(set, ui, i);
     }
 }
 
 void EnableAll(WidgetSet& set, UiContext& ui, bool on) {
-    const uint32_t loads = set.loads;
-    for (int32_t i = 0; i < set.itemCount && set.loads == loads; ++i) {
+    WidgetWork work(ui);
+    for (int32_t i = 0; i < set.itemCount; ++i) {
         LayoutItem& item = set.items[static_cast<size_t>(i)];
         if (IsLabelItem(item.type)) continue;
         item.enabled = on ? 1 : 0;
@@ -246,18 +243,18 @@ WidgetCursor HoverWidgets(WidgetSet& set, UiContext& ui, int32_t x, int32_t y, b
 }
 
 bool PressWidgets(WidgetSet& set, UiContext& ui, int32_t x, int32_t y, bool popupOpen) {
+    WidgetWork work(ui);
     if (popupOpen) return false;
     // A press without a mouse move before it (a window just activated)
     // acts on what lies under it.
     HoverWidgets(set, ui, x, y, false);
-    const uint32_t loads = set.loads;
     PressTextFields(set, ui);
-    if (set.loads != loads) return true;
     if (PressDropDowns(set, ui, x, y)) return true;
     return PressListBoxes(set, ui, x, y);
 }
 
 bool DoubleClickWidgets(WidgetSet& set, UiContext& ui, int32_t x, int32_t y) {
+    WidgetWork work(ui);
     return DoubleClickListBoxes(set, ui, x, y);
 }
 
@@ -266,9 +263,8 @@ bool DropDownOpen(const WidgetSet& set) { return set.dropDownOpen; }
 int32_t EditingField(const WidgetSet& set) { return set.editingId; }
 
 void RelayoutWidgets(WidgetSet& set, UiContext& ui) {
-    const uint32_t loads = set.loads;
+    WidgetWork work(ui);
     EndAllEdits(set, ui);
-    if (set.loads != loads) return;
     for (int32_t l = 0; l < set.listBoxCount; ++l) PlaceListBox(set, ui, set.listBoxes[static_cast<size_t>(l)]);
 }
 

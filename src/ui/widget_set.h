@@ -15,27 +15,17 @@
 
 #include "ui/colour.h"
 #include "ui/layout_item.h"
+#include "ui/page_event.h"
 #include "ui/widget_records.h"
-
-class QWidget;
 
 namespace kavalto {
 
 struct UiContext;
+// The window the edit boxes open in (the view), opaque to the widgets.
+struct EditHost;
 
 enum class WidgetCursor { NotClaimed, Arrow, IBeam, Hand };
 
-inline constexpr int32_t kEventEditBegun = 12;
-inline constexpr int32_t kEventListDoubleClickAlternate = 13;
-inline constexpr int32_t kEventListDoubleClick = 14;
-inline constexpr int32_t kEventListPress = 15;
-inline constexpr int32_t kEventOptionPicked = 16;
-inline constexpr int32_t kEventEntryComplete = 17;
-inline constexpr int32_t kEventFieldCommitted = 18;
-inline constexpr int32_t kEventRefusal = 19;
-inline constexpr int32_t kEventFault = 20;
-inline constexpr int32_t kEventDisqualify = 21;
-inline constexpr int32_t kEventNotPresent = 22;
 
 struct WidgetSet {
     WidgetCursor cursor = WidgetCursor::Arrow;  // chosen at the last mouse move
@@ -51,10 +41,7 @@ struct WidgetSet {
     int32_t listBoxCount = 0;
     bool dropDownOpen = false;
     int32_t editingId = -1;      // id of the field being edited
-    QWidget* host = nullptr;     // the edit box's parent: the view
-    // Counts the tables loaded: a page handler that loaded another table
-    // while a widget was reporting leaves that widget's record stale.
-    uint32_t loads = 0;
+    EditHost* host = nullptr;    // the edit box's parent: the view
 };
 
 // --- The view's side ---------------------------------------------------

@@ -13,6 +13,7 @@
 #include "ui/button_bar.h"
 #include "ui/button_geometry.h"
 #include "ui/list_panel.h"
+#include "pages/pages.h"
 #include "ui/page.h"
 
 namespace kavalto::test {
@@ -30,14 +31,16 @@ struct PageRecorder {
 
 inline PageRecorder* g_recorder = nullptr;
 
-inline void RecordingActivate(PageContext& page, bool on) {
+struct NoState {};
+
+inline void RecordingActivate(PageContext& page, NoState&, bool on) {
     g_recorder->log.push_back(std::string(on ? "on " : "off ") + std::to_string(page.ui.page));
     if (!on) return;
-    static const Button buttons[] = {
-        {kPlaceStacked, kStyleSide, 0, 1, kKindPush, 2, 0, 1, 0, 0, 1, kTestPushButton},
-        {kPlaceStacked, kStyleSide, 0, 1, kKindToggle, 2, 0, 1, 0, 0, 1, kTestToggleButton},
+    static constexpr ButtonTemplate buttons[] = {
+        {.id = kTestPushButton},
+        {.kind = kKindToggle, .id = kTestToggleButton},
     };
-    LoadPage(page, page.ui.page, buttons, 2);
+    LoadPage(page, buttons, {});
     ListPanel& panel = page.panel;
     panel.shown = g_recorder->panelRows > 0;
     if (!panel.shown) return;
@@ -51,7 +54,7 @@ inline void RecordingActivate(PageContext& page, bool on) {
     ResetListPanel(panel, page.ui);
 }
 
-inline void RecordingHandle(PageContext& page, const PageEvent& event) {
+inline void RecordingHandle(PageContext& page, NoState&, const PageEvent& event) {
     if (event.type == kEventFillRow) {
         g_recorder->filledRows.push_back(event.id);
         const std::string text = "Rad " + std::to_string(event.id);
@@ -61,10 +64,13 @@ inline void RecordingHandle(PageContext& page, const PageEvent& event) {
     g_recorder->events.push_back(event);
 }
 
-inline void RecordingPaint(PageContext& page) { DrawListPanel(page.panel, page.ui); }
+inline void RecordingPaint(PageContext& page, NoState&) { DrawListPanel(page.panel, page.ui); }
 
-inline constexpr PageFunctions kRecordingPage{
-    .activate = RecordingActivate, .handle = RecordingHandle, .paint = RecordingPaint};
+// Stands in for the program's page n, with that page's flags.
+inline PageFunctions RecordingPage(int32_t page) {
+    return MakePage<NoState>({.activate = RecordingActivate, .handle = RecordingHandle, .paint = RecordingPaint},
+                             ProgramPages()[static_cast<size_t>(page - 1)].flags);
+}
 
 class ViewTest : public ShellTest {
 protected:
@@ -82,7 +88,7 @@ protected:
         recorder.panelRows = panelRows;
         Start();
         frame = std::make_unique<CMainFrame>(*app);
-        for (int32_t page = 1; page <= kPageCount; ++page) view()->SetPageFunctions(page, kRecordingPage);
+        for (int32_t page = 1; page <= kPageCount; ++page) view()->SetPageFunctions(page, RecordingPage(page));
         ShowMainWindow(*app, *frame);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
         for (int i = 0; i < 200 && view()->firstPaintPending(); ++i) {

@@ -37,8 +37,8 @@ TEST_F(ViewListPanel, PressOnARowChoosesItAndDraggingReportsEveryFurtherRowUntil
     Press(RowPoint(1));
     for (int32_t line = 2; line <= 4; ++line) Drag(RowPoint(line));
     Release(RowPoint(4));
-    EXPECT_EQ(recorder.events, (std::vector<PageEvent>{{3, kTestPanelId, 1}, {4, kTestPanelId, 2},
-                                                       {4, kTestPanelId, 3}, {4, kTestPanelId, 4}}));
+    EXPECT_EQ(recorder.events, (std::vector<PageEvent>{{kEventRowChosen, kTestPanelId, 1}, {kEventRowDragged, kTestPanelId, 2},
+                                                       {kEventRowDragged, kTestPanelId, 3}, {kEventRowDragged, kTestPanelId, 4}}));
     EXPECT_EQ(panel().selectedRow, 1);
 
     recorder.events.clear();

@@ -93,7 +93,8 @@ TEST_F(ViewPages, NoPageSwitchOnceClosingHasBegunOrForANumberThatIsNoPage) {
 TEST_F(ViewPages, EveryOtherEventGoesToTheCurrentPage) {
     OpenRecordingWindow();
     view()->SetPage(kPageLists);
-    const PageEvent events[] = {{7, 4061, 415}, {16, 3, 2}, {kEventButton, 4080, 0}, {99, 1, 1}};
+    const PageEvent events[] = {
+        {kEventPopupChoice, 4061, 415}, {kEventOptionPicked, 3, 2}, {kEventButton, 4080, 0}, {PageEventType{99}, 1, 1}};
     for (const PageEvent& e : events) view()->Dispatch(e);
     EXPECT_EQ(recorder.events, std::vector<PageEvent>(std::begin(events), std::end(events)));
 }
@@ -118,7 +119,7 @@ TEST_F(ViewPages, ResultKeysReachEveryPageInEitherCase) {
         Type(Qt::Key_F, "F");
         Type(Qt::Key_D, "d");
         Type(Qt::Key_I, "I");
-        EXPECT_EQ(recorder.events, (std::vector<PageEvent>{{19, 0, 0}, {20, 0, 0}, {21, 0, 0}, {22, 0, 0}}));
+        EXPECT_EQ(recorder.events, (std::vector<PageEvent>{{kEventRefusal, 0, 0}, {kEventFault, 0, 0}, {kEventDisqualify, 0, 0}, {kEventNotPresent, 0, 0}}));
     }
 }
 
@@ -130,7 +131,7 @@ TEST_F(ViewPages, OtherCharactersStartTheSearchOnlyOnTheParticipantList) {
     Type(Qt::Key_A, "a");
     Type(Qt::Key_Return, "\r");
     Type(Qt::Key_Escape, "\x1b");
-    EXPECT_EQ(recorder.events, (std::vector<PageEvent>{{18, 212, 0}}));
+    EXPECT_EQ(recorder.events, (std::vector<PageEvent>{{kEventFieldCommitted, 212, 0}}));
 }
 
 class ProgramPages : public test::ShellTest {
@@ -177,9 +178,9 @@ TEST_F(ProgramPages, UpAndDownStepThroughEquipagesAndTeamsWithoutWrapping) {
 }
 
 TEST(RecordStepping, NoRecordsOrAnotherKeyKeepTheIndex) {
-    EXPECT_EQ(SteppedRecord(0, 0, Qt::Key_Down), 0);
-    EXPECT_EQ(SteppedRecord(0, 0, Qt::Key_Up), 0);
-    EXPECT_EQ(SteppedRecord(1, 3, Qt::Key_Left), 1);
+    EXPECT_EQ(SteppedRecord(0, 0, PageKey::kDown), 0);
+    EXPECT_EQ(SteppedRecord(0, 0, PageKey::kUp), 0);
+    EXPECT_EQ(SteppedRecord(1, 3, PageKey::kOther), 1);
 }
 
 TEST_F(ProgramPages, TheEquipageAndTeamCountersShowWhichOfHowMany) {

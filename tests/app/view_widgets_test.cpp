@@ -13,8 +13,8 @@ namespace {
 constexpr int32_t kFirstField = 900;
 constexpr int32_t kSecondField = 901;
 
-void FieldsActivate(PageContext& page, bool on) {
-    RecordingActivate(page, on);
+void FieldsActivate(PageContext& page, NoState& state, bool on) {
+    RecordingActivate(page, state, on);
     if (!on) return;
     static const LayoutItem items[] = {
         {kFirstField, kItemTextField, 10, 10, 12, 2, 1, 0, 1, 0},
@@ -23,13 +23,13 @@ void FieldsActivate(PageContext& page, bool on) {
     LoadLayout(page.widgets, page.ui, items, 2);
 }
 
-constexpr PageFunctions kFieldsPage{.activate = FieldsActivate, .handle = RecordingHandle};
+PageFunctions FieldsPage() { return MakePage<NoState>({.activate = FieldsActivate, .handle = RecordingHandle}); }
 
 class ViewWidgets : public ViewTest {
 protected:
     void OpenFieldsWindow() {
         OpenRecordingWindow();
-        view()->SetPageFunctions(kPageClasses, kFieldsPage);
+        view()->SetPageFunctions(kPageClasses, FieldsPage());
         view()->SetPage(kPageClasses);
         Settle();
         recorder.events.clear();

@@ -138,7 +138,7 @@ TEST(ButtonStacking, FromBelowTheLogoWithSeparatorsSpacersAndSharedLines) {
     EXPECT_EQ(b[5].row, b[4].row + 12);       // the spacer's gap
     EXPECT_EQ(f.bar.buttons[6].row, -1);      // the fixed user guide button is not stacked
 
-    f.ui.page = 5;  // the clock stands above the buttons
+    f.ui.clockInPanel = true;  // the clock stands above the buttons
     f.bar.relayout = true;
     StackSideButtons(f.bar, f.ui);
     EXPECT_EQ(b[0].row, f.ui.skin.logo.height + 80);

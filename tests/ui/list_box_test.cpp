@@ -45,7 +45,7 @@ TEST_F(ListBoxes, ADoubleClickOnARowSendsThePressThenTheDoubleClick) {
         const auto [x, y] = RowPoint(kOut, 1);
         Click(x, y);
         EXPECT_TRUE(DoubleClickWidgets(set, f.ui, x, y));
-        const int32_t type = alternate ? kEventListDoubleClickAlternate : kEventListDoubleClick;
+        const PageEventType type = alternate ? kEventListDoubleClickAlternate : kEventListDoubleClick;
         EXPECT_EQ(f.events, (std::vector<PageEvent>{Ev(kEventListPress, kOut), Ev(type, kOut)}));
         EXPECT_EQ(ChosenRow(set, kOut), 1);
     }

@@ -261,7 +261,7 @@ TEST_F(ListPanelTest, PressAndHoverReportRowsOnlyWhileTheButtonIsDown) {
     HoverListPanel(panel, fixture.ui, scroll, 400, LineTop(3) + 4);
     ReleaseListPanel(panel, fixture.ui, scroll, 400, LineTop(3) + 4);
     HoverListPanel(panel, fixture.ui, scroll, 400, LineTop(4) + 4);
-    EXPECT_EQ(events, (std::vector<PageEvent>{{3, 5, 2}, {4, 5, 3}}));
+    EXPECT_EQ(events, (std::vector<PageEvent>{{kEventRowChosen, 5, 2}, {kEventRowDragged, 5, 3}}));
     EXPECT_EQ(panel.selectedRow, 2);
 }
 

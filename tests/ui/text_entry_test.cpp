@@ -84,7 +84,7 @@ TEST_F(TextEntry, APressOutsideEveryFieldCommitsTheEdit) {
 TEST_F(TextEntry, ResultLettersInNumberAndTimeFieldsReportAndKeepTheEdit) {
     const struct {
         const char* letter;
-        int32_t event;
+        PageEventType event;
     } cases[] = {{"v", kEventRefusal}, {"V", kEventRefusal}, {"f", kEventFault},
                  {"D", kEventDisqualify}, {"i", kEventNotPresent}};
     for (const int32_t id : {kNumber, kTime}) {
@@ -346,6 +346,8 @@ struct TabOrder : test::WidgetFixture {
               Item(kStandardTime, kItemTimeField, 30, 2), Item(kCourseLength, kItemNumberField, 30, 6, 2)});
         Field(2).inTabOrder = 0;
         Field(kStandardTime).inTabOrder = 0;
+        // The results page's course length leads to its standard time.
+        Field(kCourseLength).nextField = kStandardTime;
         SetVisible(set, f.ui, 4, false);
         SetEnabled(set, f.ui, 5, false);
     }

@@ -18,6 +18,7 @@
 
 #include "pixel_helpers.h"
 #include "ui/button_geometry.h"
+#include "ui/my_edit_box.h"
 #include "ui/widget_parts.h"
 #include "ui/widget_set.h"
 #include "ui_fixture.h"
@@ -47,7 +48,7 @@ inline Rect Covering(const std::vector<Rect>& rects) {
     return all;
 }
 
-inline PageEvent Ev(int32_t type, int32_t id = 0, int32_t param = 0) { return PageEvent{type, id, param}; }
+inline PageEvent Ev(PageEventType type, int32_t id = 0, int32_t param = 0) { return PageEvent{type, id, param}; }
 
 struct WidgetFixture : ::testing::Test {
     UiFixture f{800, 600};
@@ -61,7 +62,7 @@ struct WidgetFixture : ::testing::Test {
         host.activateWindow();
         // Focus follows only in the active window.
         EXPECT_TRUE(QTest::qWaitForWindowActive(&host));
-        set.host = &host;
+        set.host = AsEditHost(&host);
         Fill(f.ui.background, kFlat);
         CopyAll(f.ui.screen, f.ui.background);
         f.ui.hooks.buttonRect = [this](int32_t id) {
@@ -107,7 +108,7 @@ struct WidgetFixture : ::testing::Test {
 
     QWidget* Box() {
         for (int32_t i = 0; i < set.textFieldCount; ++i) {
-            if (set.textFields[static_cast<size_t>(i)].editing) return set.textFields[static_cast<size_t>(i)].editBox;
+            if (set.textFields[static_cast<size_t>(i)].editing) return EditBoxWidget(set.textFields[static_cast<size_t>(i)].editBox);
         }
         return nullptr;
     }
