@@ -7,6 +7,7 @@
 #include "app/links.h"
 #include "app/preferences.h"
 #include "meet/meet_state.h"
+#include "printing/print_request.h"
 
 namespace kavalto {
 
@@ -14,6 +15,8 @@ class Platform;
 
 struct AppState {
     MeetState meet;
+    // What the last print button asked for; the print list page shows it.
+    PrintRequest printRequest;
     Preferences prefs;
     Links links;
     std::string programFolder;  // holds the user guide

@@ -70,6 +70,19 @@ bool TryLoad(MeetState& meet, const std::string& path, std::string& reason) {
 
 }  // namespace
 
+std::string KeepReplacedMeet(MeetState& meet, const std::string& dataFolder) {
+    if (meet.equipageCount() == 0 && meet.teamCount() == 0) return {};
+    const std::filesystem::path folder(dataFolder);
+    const std::string written = (folder / "Forrige-skrives.agi.tmp").string();
+    if (!SaveMeetFile(meet, written)) return {};
+    std::string kept;
+    if (!RenameToFreeName(written, (folder / ("Forrige-" + Timestamp())).string(), kept)) {
+        unlink(written.c_str());
+        return {};
+    }
+    return kept;
+}
+
 std::string AutosavePath(const std::string& dataFolder) {
     return (std::filesystem::path(dataFolder) / kAutosaveName).string();
 }

@@ -50,6 +50,11 @@ bool SaveMeetFile(MeetState& meet, const std::string& path);
 bool WriteMeetFile(MeetState& meet, const std::string& path, const std::string& keepPrevious);
 
 std::string AutosavePath(const std::string& dataFolder);
+// Before a meet holding any equipage or team is replaced (a new meet, an
+// opened one, a new entries file): a copy as "Forrige-YYYYMMDD-HHMMSS.agi"
+// in the data folder, never over another file. The path written; empty
+// when there was nothing to keep or it could not be written (told).
+std::string KeepReplacedMeet(MeetState& meet, const std::string& dataFolder);
 // Saves "Current.agi" in the data folder; the previous good autosave is kept
 // beside it as "Current.agi.bak".
 bool SaveAutosave(MeetState& meet, const std::string& dataFolder);
