@@ -56,11 +56,14 @@ void CDlgBigScreen::PlaceOn(const ScreenRect& screen) {
     }
     width = std::min(width, screen.width);
     height = std::min(height, screen.height);
-    // Desktops with one window system screen per monitor place a window by
-    // its screen first.
+    // Where each monitor is a desktop of its own (every one starting at 0, 0)
+    // the screen, not the position, says where the window opens.
     const QRect rect(screen.left, screen.top, screen.width, screen.height);
-    if (QScreen* target = QGuiApplication::screenAt(rect.center()); target != nullptr && target->geometry() == rect) {
-        setScreen(target);
+    for (QScreen* target : QGuiApplication::screens()) {
+        if (target->geometry() == rect) {
+            setScreen(target);
+            break;
+        }
     }
     setGeometry(screen.left, screen.top, width, height);
 }
