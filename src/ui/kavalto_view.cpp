@@ -13,6 +13,7 @@
 #include "app/links.h"
 #include "app/program_info.h"
 #include "meet/meet_file.h"
+#include "bigscreen/dlg_big_screen.h"
 #include "pages/pages.h"
 #include "ui/button_drawing.h"
 #include "ui/button_geometry.h"
@@ -95,6 +96,7 @@ CKavaltoView::CKavaltoView(AppState& app, QWidget* parent)
     widgets_.host = AsEditHost(this);
     ui_.hooks.layoutItemRight = [this](int32_t id) { return LayoutItemRight(widgets_, ui_, id); };
     LoadNavigationButtons(bar_);
+    bigScreen_ = new CDlgBigScreen(app, this);
 }
 
 QImage CKavaltoView::screenImage() const { return SurfaceImage(ui_.screen); }
@@ -417,21 +419,22 @@ void CKavaltoView::RepeatTimerTick() {
 void CKavaltoView::ClockTimerTick() {
     if (!Ready() || !TickClock(clock_)) return;
     if (CurrentFlags().meetClock && !bar_.popup.open) DrawClock(clock_, ui_);
-    // BIG SCREEN: the clock text (up to 50 characters) copied to the big screen, which is painted again.
+    bigScreen_->CopyClockText(ClockText(clock_));
 }
 
 void CKavaltoView::StartClock() {
     if (!kavalto::StartClock(clock_, Now())) return;
     clockTimer_.start(kClockIntervalMs, Qt::PreciseTimer, this);
     RequestRepaint(ui_);
-    // BIG SCREEN: painted again when it is open.
+    bigScreen_->SetClockRunning(true);
+    bigScreen_->CopyClockText(ClockText(clock_));
 }
 
 void CKavaltoView::StopClock() {
     if (!kavalto::StopClock(clock_, Now())) return;
     clockTimer_.stop();
     RequestRepaint(ui_);
-    // BIG SCREEN: painted again when it is open.
+    bigScreen_->SetClockRunning(false);
 }
 
 }  // namespace kavalto
@@ -444,13 +447,12 @@ void CKavaltoView::ResetClock() {
     clockTimer_.stop();
     clock_ = MeetClock{};
     RequestRepaint(ui_);
-    // BIG SCREEN: painted again when it is open.
+    bigScreen_->SetClockRunning(false);
 }
 
-// BIG SCREEN: the window of the extra monitor comes with the big screen.
-void CKavaltoView::ShowBigScreen(bool) {}
-void CKavaltoView::HideBigScreen() {}
-void CKavaltoView::RepaintBigScreen() {}
+bool CKavaltoView::ShowBigScreen(int32_t classSlot, bool combined) { return bigScreen_->Show(classSlot, combined); }
+void CKavaltoView::HideBigScreen() { bigScreen_->Hide(); }
+void CKavaltoView::RepaintBigScreen() { bigScreen_->Repaint(); }
 
 // The print list page prepares and shows the request itself.
 void CKavaltoView::ShowPrintRequest() { SetPage(kPagePrintList); }

@@ -21,6 +21,7 @@
 namespace kavalto {
 
 struct AppState;
+class CDlgBigScreen;
 
 class CKavaltoView final : public QWidget, public PageHost {
 public:
@@ -33,6 +34,7 @@ public:
     ListPanel& listPanel() { return panel_; }
     ScrollControl& scrollControl() { return scroll_; }
     const MeetClock& meetClock() const { return clock_; }
+    CDlgBigScreen& bigScreen() { return *bigScreen_; }
     PageContext& pageContext() { return context_; }
     bool firstPaintPending() const { return firstPaint_; }
     int32_t page() const { return ui_.page; }
@@ -52,7 +54,7 @@ public:
     bool Closing() const override;
     void ResetClock() override;
     bool ClockRunning() const override { return clock_.running; }
-    void ShowBigScreen(bool combined) override;
+    bool ShowBigScreen(int32_t classSlot, bool combined) override;
     void HideBigScreen() override;
     void RepaintBigScreen() override;
     void ShowPrintRequest() override;
@@ -126,6 +128,7 @@ private:
     WidgetSet widgets_;
     PageTable pages_;
     PageContext context_;
+    CDlgBigScreen* bigScreen_ = nullptr;  // a window of its own, owned as the view's child
     int32_t previousPage_ = 1;
     bool firstPaint_ = true;
     bool firstActivationQueued_ = false;

@@ -68,9 +68,9 @@ public:
     virtual void ResetClock() = 0;
     virtual bool ClockRunning() const = 0;
 
-    // The public big screen: the class of the results page, plain or
-    // combined results.
-    virtual void ShowBigScreen(bool combined) = 0;
+    // The public big screen: one class, plain or combined results. Without
+    // an extra monitor the operator is told so and false comes back.
+    virtual bool ShowBigScreen(int32_t classSlot, bool combined) = 0;
     virtual void HideBigScreen() = 0;
     virtual void RepaintBigScreen() = 0;
 
