@@ -9,9 +9,11 @@ namespace {
 constexpr char kBase64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
-// Bytes of UTF-8 per encoded word: 39 bytes make 52 base64 characters, the
-// word "=?UTF-8?B?...?=" 64, which fits after "Subject: " on one line.
-constexpr size_t kWordBytes = 39;
+// Bytes of UTF-8 per encoded word: 42 bytes make 56 base64 characters, the
+// word "=?UTF-8?B?...?=" 68, which fits after "Subject: " on one line. As
+// many as fit, because parsers that keep the blanks between the encoded
+// words of a name (Python's does) show a blank wherever a name is cut.
+constexpr size_t kWordBytes = 42;
 
 std::string Base64(std::string_view bytes) {
     std::string out;

@@ -1,7 +1,7 @@
 // The encodings a mail needs to travel as 7-bit text: base64 for the
 // attachments, quoted-printable for the text, and RFC 2047 encoded words
 // for header text that is not plain ASCII. Every line they make ends with
-// CRLF and holds at most 76 characters.
+// CRLF; body lines hold at most 76 characters, header lines at most 78.
 #pragma once
 
 #include <string>
@@ -10,6 +10,7 @@
 namespace kavalto {
 
 inline constexpr size_t kMailLineLength = 76;
+inline constexpr size_t kHeaderLineLength = 78;
 
 // Base64 of the bytes, in lines.
 std::string Base64Lines(std::string_view bytes);
@@ -20,8 +21,8 @@ std::string Base64Lines(std::string_view bytes);
 std::string QuotedPrintable(std::string_view text);
 
 // RFC 2047 encoded words (UTF-8, base64), separated by single blanks, each
-// holding whole characters and short enough that a folded header line of
-// one word stays within the line length.
+// holding whole characters, as many as fit after "Subject: " in a header
+// line.
 std::string EncodedWords(std::string_view text);
 
 // True when the text holds only printable ASCII and blanks.

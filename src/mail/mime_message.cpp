@@ -19,7 +19,7 @@ public:
         out_ += ':';
     }
     void Word(std::string_view word) {
-        if (words_ > 0 && used_ + 1 + word.size() > kMailLineLength) {
+        if (words_ > 0 && used_ + 1 + word.size() > kHeaderLineLength) {
             out_ += "\r\n";
             used_ = 0;
         }
@@ -65,12 +65,16 @@ std::string QuotedString(std::string_view text) {
     return out;
 }
 
-// A display name: a quoted string when it is short plain ASCII, else encoded words.
+// Text that a decoder could take for an encoded word is encoded itself.
+bool NeedsEncoding(std::string_view text) {
+    return !IsPlainAscii(text) || text.find("=?") != std::string_view::npos;
+}
+
+// A display name: a quoted string when it is plain ASCII (a long one makes
+// a long line, still far within the limit of 998), else encoded words.
 void WriteDisplayName(HeaderLine& line, std::string_view name) {
-    constexpr size_t kLongestQuoted = 60;
-    const std::string quoted = QuotedString(name);
-    if (IsPlainAscii(name) && quoted.size() <= kLongestQuoted) {
-        line.Word(quoted);
+    if (!NeedsEncoding(name)) {
+        line.Word(QuotedString(name));
     } else {
         line.Words(EncodedWords(name));
     }
@@ -153,9 +157,8 @@ std::string BuildMimeMessage(const MailMessage& message, std::time_t date, const
     }
     {
         HeaderLine line(out, "Subject");
-        constexpr size_t kSubjectRoom = kMailLineLength - sizeof "Subject: " + 1;
-        if (IsPlainAscii(message.subject) && message.subject.find("=?") == std::string::npos &&
-            message.subject.size() <= kSubjectRoom) {
+        constexpr size_t kSubjectRoom = kHeaderLineLength - (sizeof "Subject: " - 1);
+        if (!NeedsEncoding(message.subject) && message.subject.size() <= kSubjectRoom) {
             if (!message.subject.empty()) line.Word(message.subject);
         } else {
             line.Words(EncodedWords(message.subject));

@@ -28,9 +28,10 @@ struct MailMessage {
 // would not stay one address in a header or an SMTP command, are refused.
 std::string MailMessageFault(const MailMessage& message);
 
-// The message's text, CRLF line ends, 7-bit, no line over 76 characters.
-// Header text that is not plain ASCII goes in RFC 2047 encoded words. The
-// message must have no fault.
+// The message's text, CRLF line ends, 7-bit. Body lines hold at most 76
+// characters, header lines 78 (a long plain ASCII name, which stays one
+// quoted string, excepted). Header text that is not plain ASCII goes in
+// RFC 2047 encoded words. The message must have no fault.
 std::string BuildMimeMessage(const MailMessage& message, std::time_t date, const std::string& messageId);
 
 // "Thu, 14 May 2026 18:05:09 +0200": the local time, with English names.
