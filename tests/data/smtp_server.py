@@ -48,7 +48,7 @@ def main():
         def authenticator(server, session, envelope, mechanism, data):
             ok = (isinstance(data, LoginPassword) and data.login == user.encode()
                   and data.password == password.encode())
-            return AuthResult(success=ok)
+            return AuthResult(success=ok, handled=False)  # a refusal is answered 535
 
     handler = RefusingMailbox(args.maildir, args.refuse)
     loop = asyncio.new_event_loop()
