@@ -218,11 +218,15 @@ std::string NewMessageId(const std::string& senderAddress, std::time_t time) {
     }
     std::tm utc{};
     gmtime_r(&time, &utc);
-    char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d%02d%02d%02d", utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
-                  utc.tm_hour, utc.tm_min, utc.tm_sec);
-    return "<" + std::string(stamp) + "." + std::to_string(counter.fetch_add(1) + 1) + "." + RandomHex() + "@" +
-           domain + ">";
+    char stamp[64];
+    std::snprintf(stamp, sizeof stamp, "<%04d%02d%02d%02d%02d%02d.%u.", utc.tm_year + 1900, utc.tm_mon + 1,
+                  utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, counter.fetch_add(1) + 1);
+    std::string id = stamp;
+    id += RandomHex();
+    id += '@';
+    id += domain;
+    id += '>';
+    return id;
 }
 
 std::string ContentTypeOfFile(const std::string& name) {

@@ -23,6 +23,10 @@ TEST(MailSettingsReader, ReadsTheGroupMailAndNeverWritesIt) {
     } cases[] = {
         {"all keys", "[Mail]\nServer=smtp.example.no\nPort=587\nSecurity=starttls\nUser=ola\nPassword=hemmelig\n",
          "smtp.example.no", 587, MailSecurity::kStartTls, "ola", "hemmelig"},
+        {"the README's example",
+         "[Mail]\nServer=smtp.example.no\nPort=587\nSecurity=starttls\nUser=sekretariat@example.no\n"
+         "Password=\"hemmelig;passord\"\n",
+         "smtp.example.no", 587, MailSecurity::kStartTls, "sekretariat@example.no", "hemmelig;passord"},
         {"no group: no server, nothing sent", "[Preferences]\nMailNavn=Ola\n", "", 25, MailSecurity::kNone, "", ""},
         {"SSL/TLS without a port", "[Mail]\nServer=smtp.example.no\nSecurity=ssl\n", "smtp.example.no", 465,
          MailSecurity::kSslTls, "", ""},
@@ -35,6 +39,9 @@ TEST(MailSettingsReader, ReadsTheGroupMailAndNeverWritesIt) {
         {"a password with signs and letters beyond ASCII",
          "[Mail]\nServer=s\nUser=ola@example.no\nPassword=\"p@ss=;# \\\"æ\\\" \"\n", "s", 25, MailSecurity::kNone,
          "ola@example.no", "p@ss=;# \"æ\" "},
+        {"commas in a password written without quotes", "[Mail]\nServer=s\nPassword=a,b,c\n", "s", 25,
+         MailSecurity::kNone, "", "a,b,c"},
+        {"blanks around the user", "[Mail]\nServer=s\nUser= ola \n", "s", 25, MailSecurity::kNone, "ola", ""},
     };
     const auto folder = MakeTempFolder("mail-settings");
     for (const auto& c : cases) {
