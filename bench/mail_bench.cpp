@@ -45,6 +45,10 @@ MailBench& Bench() {
     return bench;
 }
 
+benchmark::Counter MailsPerSecond() {
+    return benchmark::Counter(static_cast<double>(kBatch), benchmark::Counter::kIsIterationInvariantRate);
+}
+
 MailComponent PageMail(const MailBench& bench, int i) {
     MailSettings settings;
     settings.server = "127.0.0.1";
@@ -86,7 +90,7 @@ void MailBatchPolled(benchmark::State& state) {
         state.ResumeTiming();
     }
     if (failed > 0) state.SkipWithError("mails failed");
-    state.counters["mails_per_s"] = benchmark::Counter(static_cast<double>(kBatch), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["mails_per_s"] = MailsPerSecond();
     state.counters["longest_poll_ms"] = longestPollMs;
     state.counters["pdf_bytes"] = static_cast<double>(std::filesystem::file_size(bench.pdf));
 }
@@ -107,7 +111,7 @@ void MailBatchWaiting(benchmark::State& state) {
         state.ResumeTiming();
     }
     if (failed > 0) state.SkipWithError("mails failed");
-    state.counters["mails_per_s"] = benchmark::Counter(static_cast<double>(kBatch), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["mails_per_s"] = MailsPerSecond();
 }
 
 BENCHMARK(MailBatchPolled)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

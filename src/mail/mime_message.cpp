@@ -127,8 +127,9 @@ std::string MailMessageFault(const MailMessage& message) {
     if (HasControlCharacter(message.fromName)) return "Ulovlig tegn i avsendernavnet";
     if (HasControlCharacter(message.subject)) return "Ulovlig tegn i emnet";
     for (const MailAttachment& attachment : message.attachments) {
-        if (attachment.name.empty() || HasControlCharacter(attachment.name) ||
-            !IsPlainAscii(attachment.contentType) || attachment.contentType.find_first_of(" \";") != std::string::npos) {
+        const std::string& type = attachment.contentType;
+        if (attachment.name.empty() || HasControlCharacter(attachment.name) || !IsPlainAscii(type) ||
+            type.find_first_of(" \";") != std::string::npos) {
             return "Ugyldig vedlegg";
         }
     }
@@ -153,7 +154,9 @@ std::string BuildMimeMessage(const MailMessage& message, std::time_t date, const
     }
     {
         HeaderLine line(out, "To");
-        for (size_t i = 0; i < message.to.size(); ++i) line.Word(message.to[i] + (i + 1 < message.to.size() ? "," : ""));
+        for (size_t i = 0; i < message.to.size(); ++i) {
+            line.Word(message.to[i] + (i + 1 < message.to.size() ? "," : ""));
+        }
     }
     {
         HeaderLine line(out, "Subject");
@@ -178,7 +181,8 @@ std::string BuildMimeMessage(const MailMessage& message, std::time_t date, const
     out += QuotedPrintable(message.body);
     for (const MailAttachment& attachment : message.attachments) {
         out += "\r\n--" + boundary + "\r\n";
-        out += "Content-Type: " + attachment.contentType + ";\r\n " + FileNameParameter("name", attachment.name) + "\r\n";
+        out += "Content-Type: " + attachment.contentType + ";\r\n ";
+        out += FileNameParameter("name", attachment.name) + "\r\n";
         out += "Content-Disposition: attachment;\r\n " + FileNameParameter("filename", attachment.name) + "\r\n";
         out += "Content-Transfer-Encoding: base64\r\n\r\n";
         out += Base64Lines(attachment.bytes);

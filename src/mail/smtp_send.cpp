@@ -83,7 +83,9 @@ MailResult SendOverSmtp(const MailSettings& settings, const SmtpEnvelope& envelo
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, detail);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, OrDefault(settings.connectTimeoutMs, defaults.connectTimeoutMs));
     curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, OrDefault(settings.transferTimeoutMs, defaults.transferTimeoutMs));
-    if (settings.security == MailSecurity::kStartTls) curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+    if (settings.security == MailSecurity::kStartTls) {
+        curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+    }
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, settings.verifyPeer ? 1L : 0L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, settings.verifyPeer ? 2L : 0L);
     if (!settings.caFile.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, settings.caFile.c_str());

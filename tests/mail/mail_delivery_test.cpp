@@ -39,7 +39,7 @@ TEST_F(MailDeliveryTest, AMailArrivesAsAMailProgramReadsIt) {
     EXPECT_EQ(mail.body, Draft{}.body);
 
     ASSERT_EQ(mail.attachments, std::vector<std::string>{"mail.pdf\tapplication/pdf"});
-    EXPECT_EQ(ReadFileText(mail.folder / "mail.pdf"), ReadFileText(pdfPath)) << "the attachment is the PDF, byte for byte";
+    EXPECT_EQ(ReadFileText(mail.folder / "mail.pdf"), ReadFileText(pdfPath)) << "the PDF, byte for byte";
     const std::string pdfText = SqueezeBlanks(PdfText(mail.folder / "mail.pdf"));
     EXPECT_NE(pdfText.find("Kritikk Skjema - Rex"), std::string::npos) << pdfText;
     EXPECT_NE(pdfText.find("Fører: Åse Ødegård"), std::string::npos) << pdfText;
@@ -172,7 +172,8 @@ TEST_F(MailDeliveryTest, FaultyValuesFailThatMailAndNothingReachesTheServer) {
 }
 
 TEST_F(MailTest, ARefusedRecipientFailsThatMailOnly) {
-    LocalSmtpServer server(LocalSmtpServer::Script(KAVALTO_TEST_DATA "/smtp_server.py", {"--refuse", "nei@example.no"}));
+    LocalSmtpServer server(
+        LocalSmtpServer::Script(KAVALTO_TEST_DATA "/smtp_server.py", {"--refuse", "nei@example.no"}));
     ASSERT_SERVER_RUNS(server);
     std::vector<bool> sent;
     std::string refusal;
