@@ -10,7 +10,7 @@ packages=(
   libhpdf-dev libssl-dev libcurl4-openssl-dev
   fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
-  python3-aiosmtpd poppler-utils
+  python3-aiosmtpd openssl poppler-utils
 )
 
 missing=()
