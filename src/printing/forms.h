@@ -22,6 +22,7 @@ bool RenderCombinedResults(MeetState& meet, PrintEngine& engine, const PrintItem
 bool RenderTeamCombinedResults(MeetState& meet, PrintEngine& engine, const PrintItem& item);
 bool RenderJudgeSheet(MeetState& meet, PrintEngine& engine, const PrintItem& item);
 bool RenderTeamJudgeSheet(MeetState& meet, PrintEngine& engine, const PrintItem& item);
+// In the run the item carries (second); outside 0..1 the current run.
 bool RenderStatistics(MeetState& meet, PrintEngine& engine, const PrintItem& item);
 
 }  // namespace kavalto

@@ -95,7 +95,7 @@ bool BuildMailPdf(MeetState& meet, PrintEngine& engine, int kind, int32_t index,
         }
         if (IsTeamClass(printed.teamClass)) RenderOnce(meet, engine, {kFormTeamCombined, printed.teamClass, 0, 0, 0});
     } else if (equipage) {
-        RenderOnce(meet, engine, {kFormStatistics, 0, 0, 0, 0});
+        RenderOnce(meet, engine, {kFormStatistics, 0, meet.info.currentRun, 0, 0});
     }
 
     std::vector<uint8_t> bytes;

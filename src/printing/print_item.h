@@ -28,7 +28,7 @@ enum FormType : int32_t {
 struct PrintItem {
     int32_t type = 0;
     int32_t first = 0;           // mostly the class slot
-    int32_t second = 0;          // an equipage or team index, or a judge list's run
+    int32_t second = 0;          // an equipage or team index, or the run of a judge list or the statistics
     int32_t third = 0;           // an entry index 0..3
     int32_t pageCount = 0;       // filled by the counting pass
 };

@@ -216,11 +216,21 @@ void ExpandJudgeSheets(Expansion& x) {
     }
 }
 
+// The sheet of the run it was asked for, whatever run is current when it is
+// previewed, printed or written; nothing when no class takes part in the run.
+void ExpandStatistics(Expansion& x) {
+    for (int slot = 0; slot < kClassCount; ++slot) {
+        if (!x.TakesPartNow(slot)) continue;
+        x.Add(kFormStatistics, 0, x.run);
+        return;
+    }
+}
+
 void Expand(Expansion& x) {
     switch (x.request.kind) {
         case kPrintEquipageEntryForm: x.Add(kFormEquipageEntry); break;
         case kPrintTeamEntryForms: ExpandTeamEntryForms(x); break;
-        case kPrintStatistics: x.Add(kFormStatistics); break;
+        case kPrintStatistics: ExpandStatistics(x); break;
         case kPrintStartCards: ExpandCards(x); break;
         case kPrintScribeForms: ExpandScribeForms(x); break;
         case kPrintStartLists: ExpandStartLists(x); break;

@@ -1,8 +1,9 @@
-// The statistics sheet: per class of the run entered, started, fault-free,
+// The statistics sheet of the item's run: per class entered, started, fault-free,
 // eliminated and the average speed, with a total line.
 #include <algorithm>
 #include <string>
 
+#include "meet/run_scope.h"
 #include "printing/form_texts.h"
 #include "printing/forms.h"
 #include "printing/page_frame.h"
@@ -22,7 +23,9 @@ std::string Percent(int64_t count, int64_t of) {
 
 }  // namespace
 
-bool RenderStatistics(MeetState& meet, PrintEngine& engine, const PrintItem& /*item*/) {
+bool RenderStatistics(MeetState& meet, PrintEngine& engine, const PrintItem& item) {
+    // The item's own run: the sheet asked for one run may be printed while another is current.
+    const CurrentRunScope scope(meet, IsRunIndex(item.second) ? item.second : meet.info.currentRun);
     std::string title = ButtonWord(meet, words::kStatisticsButton);
     if (meet.info.singleRun == 0) {
         title += " - " + ListWord(meet, meet.info.currentRun == 1 ? words::kFinal : words::kQualification);

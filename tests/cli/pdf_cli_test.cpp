@@ -87,7 +87,8 @@ TEST_F(PdfCliTest, NothingToPrintWritesNothing) {
     for (const std::vector<std::string>& options :
          {std::vector<std::string>{"--form", "results", "--class", "5"},
           std::vector<std::string>{"--form", "judge-lists", "--judge", "Ukjent"},
-          std::vector<std::string>{"--form", "cards", "--equipage", "99"}}) {
+          std::vector<std::string>{"--form", "cards", "--equipage", "99"},
+          std::vector<std::string>{"--form", "stats", "--run", "1"}}) {  // no class in the second run
         const CliRun run = Pdf(options);
         EXPECT_EQ(run.status, 1) << options[1];
         EXPECT_EQ(run.err, "Ingenting å skrive ut\n") << options[1];

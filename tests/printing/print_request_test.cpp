@@ -58,6 +58,26 @@ TEST_F(PrintRequestTest, SingleFormsAndEntryForms) {
     EXPECT_TRUE(Expand(meet, {.kind = kPrintTeamEntryForms, .team = 5}).empty());
 }
 
+// The sheet carries the run it was asked in; a run without classes has no sheet.
+TEST_F(PrintRequestTest, StatisticsCarryTheirRunAndNeedAClassInIt) {
+    meet.info.singleRun = 0;
+    const struct {
+        int run;
+        bool finalClass;
+        std::vector<Item> items;
+    } cases[] = {
+        {0, false, {{18, 0, 0, 0}}},
+        {1, true, {{18, 0, 1, 0}}},
+        {1, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.run);
+        meet.classes[kHoppSmall1].inRun[1] = c.finalClass ? 1 : 0;
+        meet.info.currentRun = c.run;
+        EXPECT_EQ(Expand(meet, {.kind = kPrintStatistics}), c.items);
+    }
+}
+
 TEST_F(PrintRequestTest, StartNumberCards) {
     EXPECT_EQ(Expand(meet, {.kind = kPrintStartCards, .equipage = 1}), (std::vector<Item>{{4, 0, 1, 0}}));
     EXPECT_EQ(Expand(meet, {.kind = kPrintStartCards, .all = true}).size(), 3u);

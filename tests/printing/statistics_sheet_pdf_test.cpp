@@ -73,9 +73,38 @@ TEST(StatisticsSheetPdf, DoubleMeetNamesTheRunInTheTitle) {
     MakePrintMeet(meet);
     meet.info.singleRun = 0;
     meet.info.currentRun = 1;
-    const PrintedPdf pdf = PrintToPdf(meet, {{kFormStatistics}});
+    const PrintedPdf pdf = PrintToPdf(meet, {{kFormStatistics, 0, 1}});
     ASSERT_TRUE(pdf.written);
     EXPECT_NE(pdf.text.find("Statistikk - Finale"), std::string::npos);
+}
+
+// The sheet asked for one run is printed in that run whatever run is
+// current meanwhile (and the current run is left as it was).
+TEST(StatisticsSheetPdf, TheItemsRunWinsOverTheCurrentRun) {
+    MeetState meet;
+    MakePrintMeet(meet);
+    meet.info.singleRun = 0;
+    for (int i = 0; i < 3; ++i) Enter(meet, AddEquipage(meet, "Hund" + std::to_string(i)), kHoppSmall1, 0, 8000 + i);
+    Enter(meet, 0, kHoppSmall1, 1);
+    const struct {
+        int current;
+        int itemRun;
+        const char* title;
+        const char* total;
+    } cases[] = {
+        {0, 1, "Statistikk - Finale", "Totalt:\\s+1\\s+100%"},
+        {1, 0, "Statistikk - Kvalifisering", "Totalt:\\s+3\\s+100%"},
+        {1, 7, "Statistikk - Finale", "Totalt:\\s+1\\s+100%"},  // no run: the current one
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.itemRun);
+        meet.info.currentRun = c.current;
+        const PrintedPdf pdf = PrintToPdf(meet, {{kFormStatistics, 0, c.itemRun}});
+        ASSERT_TRUE(pdf.written);
+        EXPECT_NE(pdf.text.find(c.title), std::string::npos) << pdf.text;
+        EXPECT_TRUE(HasLine(pdf.text, c.total)) << pdf.text;
+        EXPECT_EQ(meet.info.currentRun, c.current);
+    }
 }
 
 }  // namespace
