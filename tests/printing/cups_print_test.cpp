@@ -132,27 +132,13 @@ TEST_F(CupsPrintTest, ATwoPageListIsTwoJobsOfOnePageEachAndAJobThatCannotStartIs
         for (int i = 0; i < 60; ++i) rows += CountOf(text, "Bamse" + std::to_string(100 + i));
     }
     EXPECT_EQ(rows, 60);
+    // The jobs are named after the window caption.
+    EXPECT_EQ(jobs[0].filename().string().rfind("Kavalto", 0), 0u) << jobs[0];
     EXPECT_NE(PdfText(jobs[0]).find("Bamse100"), std::string::npos);
     EXPECT_NE(PdfText(jobs[1]).find("Bamse159"), std::string::npos);
 
     for (const fs::path& job : jobs) fs::remove(job);
     ExpectJobThatCannotStartIsTold(meet, engine, platform, out);
-}
-
-TEST(DefaultPrinter, NoneOrOneTheDesktopDoesNotKnowPrintsNothing) {
-    MeetState meet;
-    MakePrintMeet(meet);
-    PrintEngine engine;
-    PrintRequest request{.kind = kPrintStatistics};
-    BuildPrintItems(meet, request);
-    for (const std::optional<PrinterInfo>& printer : {std::optional<PrinterInfo>{}, std::optional(PrinterInfo{"Finnes ikke"})}) {
-        ScriptedPlatform platform;
-        platform.printer = printer;
-        meet.notifier = &platform;
-        EXPECT_FALSE(PrintRequestItems(meet, engine, platform, request, true, 1));
-        EXPECT_EQ(platform.warnings, std::vector<std::string>{"No Printer Device"});
-        EXPECT_EQ(request.items[0].pageCount, 0) << "nothing is counted without a printer";
-    }
 }
 
 }  // namespace

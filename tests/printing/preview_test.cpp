@@ -155,7 +155,9 @@ TEST_F(PreviewTest, LaterPagesAreShiftedDownByThePageHeight) {
     ASSERT_GE(preview.pageCount, 2);
     const int h = preview.page.height;
     const int titleBottom = 100;  // first line 10, two steps of L4, L2 and L7 with v = 6 end at 112
-    ASSERT_TRUE(HasInk(preview.picture, 0, titleBottom));
+    // The rule below the header at 10 + 2 × L4, the right way up.
+    for (int x = 5; x < 925; ++x) ASSERT_EQ(PixelAt(preview.picture, x, 58), (Colour{0, 0, 0})) << x;
+    EXPECT_FALSE(HasInk(preview.picture, 61, 66));
     for (int y = 0; y < titleBottom; ++y) {
         for (int x = 0; x < preview.picture.width; ++x) {
             ASSERT_EQ(PixelAt(preview.picture, x, y), PixelAt(preview.picture, x, h + y)) << x << ", " << y;

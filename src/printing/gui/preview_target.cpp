@@ -2,8 +2,43 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
+
+#include <QTransform>
 
 namespace kavalto {
+namespace {
+
+// White paper of the size in the picture. The memory the picture had is
+// used again when it is large enough: fresh memory costs more to touch the
+// first time than the drawing of a page.
+bool MakeWhitePicture(Surface& picture, int32_t width, int32_t height) {
+    if (width <= 0 || height <= 0 || width > kLargestSurfaceSide || height > kLargestSurfaceSide) {
+        Free(picture);
+        return false;
+    }
+    const int32_t stride = SurfaceStride(width);
+    const size_t bytes = static_cast<size_t>(stride) * static_cast<size_t>(height);
+    try {
+        if (bytes <= picture.pixels.capacity()) {
+            picture.pixels.resize(bytes);
+            std::memset(picture.pixels.data(), 0xFF, bytes);
+        } else {
+            Free(picture);
+            picture.pixels.assign(bytes, 0xFF);
+        }
+    } catch (const std::bad_alloc&) {
+        Free(picture);
+        return false;
+    }
+    picture.width = width;
+    picture.height = height;
+    picture.stride = stride;
+    picture.clip = ClipBox{};
+    return true;
+}
+
+}  // namespace
 
 int PreviewPagesShown(PreviewPage page, int pageCount) {
     if (page.width <= 0 || page.height <= 0) return 0;
@@ -22,19 +57,20 @@ PreviewTarget::~PreviewTarget() { Finish(); }
 bool PreviewTarget::BeginItem(int pageCount) {
     if (Drawing()) Painter().end();
     image_ = QImage();
-    Free(picture_);
     pagesShown_ = 0;
     const int width = PageWidth();
     const int height = PageHeight();
     const int pages = PreviewPagesShown({width, height}, pageCount);
-    if (pages <= 0) return true;
-    if (!Create(picture_, width, height * pages)) {
+    if (pages <= 0) {
+        Free(picture_);
+        return true;
+    }
+    if (!MakeWhitePicture(picture_, width, height * pages)) {
         ReportOutOfMemory(*meet_.notifier);
         return true;
     }
-    // White paper. Qt draws with the top row first in memory; Finish turns
-    // the rows into the surface's order.
-    std::memset(picture_.pixels.data(), 0xFF, picture_.pixels.size());
+    // The image sees the surface's rows from the bottom up; drawing through
+    // a flip of the y axis puts everything the right way up.
     image_ = QImage(picture_.pixels.data(), picture_.width, picture_.height, picture_.stride, QImage::Format_BGR888);
     if (image_.isNull() || !Painter().begin(&image_)) {
         image_ = QImage();
@@ -42,6 +78,7 @@ bool PreviewTarget::BeginItem(int pageCount) {
         ReportOutOfMemory(*meet_.notifier);
         return true;
     }
+    Painter().setTransform(QTransform(1, 0, 0, -1, 0, picture_.height));
     pagesShown_ = pages;
     return true;
 }
@@ -59,7 +96,6 @@ void PreviewTarget::Finish() {
     if (image_.isNull()) return;
     if (Drawing()) Painter().end();
     image_ = QImage();
-    FlipRows(picture_);
 }
 
 }  // namespace kavalto

@@ -31,15 +31,15 @@ public:
     bool BeginSheet(int pageIndex) override;
     void EndSheet() override;
 
-    // Ends the drawing: afterwards the picture is in the surface's own row
-    // order, ready to be shown. Called by the destructor too.
+    // Ends the drawing; afterwards the picture is ready to be shown. Called
+    // by the destructor too.
     void Finish();
     int PagesShown() const { return pagesShown_; }
 
 private:
     const MeetState& meet_;
     Surface& picture_;
-    QImage image_;               // over the picture's memory, top row first while drawing
+    QImage image_;               // over the picture's memory
     int pagesShown_ = 0;
 };
 

@@ -2,7 +2,9 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <algorithm>
 #include <memory>
+#include <new>
 #include <optional>
 #include <span>
 
@@ -32,6 +34,20 @@ RunProgress EscapeStops(Platform& platform, const ProgressReport& report) {
     return progress;
 }
 
+// The memory for the request's longest item is taken once, so that leafing
+// through the items draws into memory already touched.
+void ReserveForLongestItem(std::span<const PrintItem> items, PreviewPage page, Surface& picture) {
+    int pages = 0;
+    for (const PrintItem& item : items) pages = std::max(pages, PreviewPagesShown(page, item.pageCount));
+    const size_t bytes = static_cast<size_t>(SurfaceStride(page.width)) * static_cast<size_t>(page.height) *
+                         static_cast<size_t>(pages);
+    try {
+        picture.pixels.reserve(bytes);
+    } catch (const std::bad_alloc&) {
+        // Each item then takes what it needs when it is drawn.
+    }
+}
+
 PreviewPage PageOf(const PreviewArea& area) { return PreviewPageSize(area.fitToWidth, area.width, area.height); }
 
 void Draw(MeetState& meet, PrintEngine& engine, std::span<const PrintItem> items, int index, PreviewPage page,
@@ -51,21 +67,26 @@ bool OpenPrintRequest(MeetState& meet, PrintEngine& engine, Platform& platform, 
     BusyCursor busy;
     BuildPrintItems(meet, request);
     request.current = 0;
-    ReleasePreview(preview);
-    if (request.items.empty()) return false;
     const PreviewPage page = PageOf(area);
     Surface none;
     PreviewTarget counting(meet, page, none);
     RunProgress progress = EscapeStops(platform, {});
-    if (!CountPages(meet, engine, counting, request.items, &progress)) return false;
+    if (request.items.empty() || !CountPages(meet, engine, counting, request.items, &progress)) {
+        ReleasePreview(preview);
+        return false;
+    }
+    ReserveForLongestItem(request.items, page, preview.picture);
     Draw(meet, engine, request.items, 0, page, preview);
     return true;
 }
 
 void ShowPreviewItem(MeetState& meet, PrintEngine& engine, PrintRequest& request, int index,
                      const PreviewArea& area, PrintPreview& preview) {
-    ReleasePreview(preview);
-    if (index < 0 || index >= request.count()) return;
+    // The picture's memory is kept for the next item.
+    if (index < 0 || index >= request.count()) {
+        ReleasePreview(preview);
+        return;
+    }
     request.current = index;
     // The item is counted again for this page: another fit can break its
     // rows over a different number of pages.
