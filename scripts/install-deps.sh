@@ -11,6 +11,7 @@ packages=(
   fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
   python3-aiosmtpd openssl poppler-utils
+  cups printer-driver-cups-pdf
 )
 
 missing=()

@@ -6,11 +6,10 @@
 #include "meet/text_field.h"
 #include "printing/form_texts.h"
 #include "printing/page_frame.h"
+#include "printing/print_run.h"
 
 namespace kavalto {
 namespace {
-
-constexpr int kMaxPages = 5000;
 
 struct Column {
     int x;                       // grid column
@@ -97,7 +96,7 @@ bool PrintParticipantList(MeetState& meet, PrintEngine& engine, PrintTarget& tar
     engine.progress = 0;
     engine.pageIndex = 0;
     int pages = 1;
-    while (!RenderParticipantList(meet, engine, list) && pages < kMaxPages) ++pages;
+    while (!RenderParticipantList(meet, engine, list) && pages < kMaxCountedPages) ++pages;
 
     engine.counting = false;
     engine.pageCount = pages;

@@ -8,14 +8,18 @@
 namespace kavalto {
 
 bool WriteItemsPdf(MeetState& meet, PrintEngine& engine, const std::string& path, bool all, int current,
-                   std::span<PrintItem> items) {
+                   std::span<PrintItem> items, RunProgress* progress) {
     PdfTarget pdf(meet);
     std::vector<uint8_t> bytes;
     bool written = false;
     if (pdf.Ready()) {
-        CountPages(meet, engine, pdf, items);
-        written = RunItems(meet, engine, pdf, all, current, items) && pdf.Finish(bytes) && SavePdfBytes(path, bytes);
+        // Only the pages written need counting.
+        const std::span<PrintItem> chosen = ChosenItems(items, all, current);
+        written = CountPages(meet, engine, pdf, chosen, progress) &&
+                  RunItems(meet, engine, pdf, true, 0, chosen, progress) && pdf.Finish(bytes) &&
+                  SavePdfBytes(path, bytes);
     }
+    if (progress != nullptr && progress->stopped) return false;
     if (!written) meet.notifier->Warn(kTextPdfSaveFailed);
     return written;
 }

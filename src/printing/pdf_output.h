@@ -8,6 +8,7 @@
 #include "meet/meet_state.h"
 #include "printing/print_engine.h"
 #include "printing/print_item.h"
+#include "printing/print_run.h"
 
 namespace kavalto {
 
@@ -15,8 +16,9 @@ inline constexpr const char* kTextPdfSaveFailed = "PDF lagringsfeil";
 
 // Counts the pages of the items and writes all of them, or the current one,
 // to path. On failure the operator is told "PDF lagringsfeil" once, here,
-// and a file already at path is left as it was.
+// and a file already at path is left as it was. A run the operator stops
+// writes nothing and tells nothing.
 bool WriteItemsPdf(MeetState& meet, PrintEngine& engine, const std::string& path, bool all, int current,
-                   std::span<PrintItem> items);
+                   std::span<PrintItem> items, RunProgress* progress = nullptr);
 
 }  // namespace kavalto

@@ -6,9 +6,6 @@
 namespace kavalto {
 namespace {
 
-// A form that keeps answering "not done" must still end the counting pass.
-constexpr int kMaxPagesPerItem = 5000;
-
 bool Dispatch(MeetState& meet, PrintEngine& engine, const PrintItem& item) {
     switch (item.type) {
         case kFormEquipageEntry: return RenderEquipageEntryForm(meet, engine, item);
@@ -33,6 +30,18 @@ bool Dispatch(MeetState& meet, PrintEngine& engine, const PrintItem& item) {
 
 bool IsJudgeList(const PrintItem& item) { return item.type == kFormJudgeList || item.type == kFormTeamJudgeList; }
 
+// Between two items: asks whether to go on, and marks a stopped run.
+bool StopWanted(RunProgress* progress, size_t itemsDone) {
+    if (progress == nullptr || itemsDone == 0 || !progress->stop) return false;
+    if (!progress->stop()) return false;
+    progress->stopped = true;
+    return true;
+}
+
+void Report(RunProgress* progress, size_t done, size_t total) {
+    if (progress != nullptr && progress->report) progress->report(static_cast<int>(done), static_cast<int>(total));
+}
+
 }  // namespace
 
 bool RenderItemPage(MeetState& meet, PrintEngine& engine, const PrintItem& item) {
@@ -50,24 +59,36 @@ bool RenderItemPage(MeetState& meet, PrintEngine& engine, const PrintItem& item)
     return done;
 }
 
-void CountPages(MeetState& meet, PrintEngine& engine, PrintTarget& target, std::span<PrintItem> items) {
+std::span<PrintItem> ChosenItems(std::span<PrintItem> items, bool all, int current) {
+    if (all) return items;
+    if (current < 0 || static_cast<size_t>(current) >= items.size()) return {};
+    return items.subspan(static_cast<size_t>(current), 1);
+}
+
+int CopiesOrOne(int copies) { return copies >= 1 && copies <= kMaxCopies ? copies : 1; }
+
+bool CountPages(MeetState& meet, PrintEngine& engine, PrintTarget& target, std::span<PrintItem> items,
+                RunProgress* progress) {
     AttachTarget(engine, target);
     engine.counting = true;
-    for (PrintItem& item : items) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (StopWanted(progress, i)) return false;
+        PrintItem& item = items[i];
         engine.progress = 0;
         engine.pageIndex = 0;
         engine.pageCount = 0;
         int pages = 1;
-        while (!RenderItemPage(meet, engine, item) && pages < kMaxPagesPerItem) {
+        while (!RenderItemPage(meet, engine, item) && pages < kMaxCountedPages) {
             ++pages;
             ++engine.pageIndex;
         }
         item.pageCount = pages;
     }
+    return true;
 }
 
 bool RunItems(MeetState& meet, PrintEngine& engine, PrintTarget& target, bool all, int current,
-              std::span<const PrintItem> items) {
+              std::span<const PrintItem> items, RunProgress* progress) {
     AttachTarget(engine, target);
     engine.counting = false;
     size_t first = 0;
@@ -77,8 +98,10 @@ bool RunItems(MeetState& meet, PrintEngine& engine, PrintTarget& target, bool al
         first = static_cast<size_t>(current);
         end = first + 1;
     }
-    const int copies = target.Kind() == TargetKind::kPrinter && engine.copies > 1 ? engine.copies : 1;
+    const int copies = target.Kind() == TargetKind::kPrinter ? CopiesOrOne(engine.copies) : 1;
     for (size_t i = first; i < end; ++i) {
+        if (StopWanted(progress, i - first)) return false;
+        Report(progress, i - first, end - first);
         const PrintItem& item = items[i];
         engine.pageCount = item.pageCount;
         if (!target.BeginItem(item.pageCount)) return false;
@@ -94,6 +117,15 @@ bool RunItems(MeetState& meet, PrintEngine& engine, PrintTarget& target, bool al
         }
     }
     return true;
+}
+
+bool PrintItems(MeetState& meet, PrintEngine& engine, PrintTarget& printer, std::span<PrintItem> items, bool all,
+                int current, int copies, RunProgress* progress) {
+    // Only the pages that are printed need counting for the printer.
+    const std::span<PrintItem> printed = ChosenItems(items, all, current);
+    engine.copies = CopiesOrOne(copies);
+    if (!CountPages(meet, engine, printer, printed, progress)) return false;
+    return RunItems(meet, engine, printer, true, 0, printed, progress);
 }
 
 }  // namespace kavalto
