@@ -51,6 +51,10 @@ protected:
     void OpenWindow() {
         frame = std::make_unique<CMainFrame>(*app);
         ShowMainWindow(*app, *frame);
+        WaitForFirstPaint();
+    }
+    // The shown window's first paint, which activates page 1.
+    void WaitForFirstPaint() {
         for (int i = 0; i < 200 && frame->view()->firstPaintPending(); ++i) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         }

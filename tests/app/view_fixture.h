@@ -91,10 +91,7 @@ protected:
         for (int32_t page = 1; page <= kPageCount; ++page) view()->SetPageFunctions(page, RecordingPage(page));
         ShowMainWindow(*app, *frame);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
-        for (int i = 0; i < 200 && view()->firstPaintPending(); ++i) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
-        ASSERT_FALSE(view()->firstPaintPending()) << "the view was never painted";
+        WaitForFirstPaint();
         Settle();
     }
 

@@ -30,10 +30,7 @@ protected:
         if (replacement != nullptr) view()->SetPageFunctions(replacePage, *replacement);
         ShowMainWindow(*app, *frame);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
-        for (int i = 0; i < 200 && view()->firstPaintPending(); ++i) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
-        ASSERT_FALSE(view()->firstPaintPending()) << "the view was never painted";
+        WaitForFirstPaint();
         Settle();
     }
 
