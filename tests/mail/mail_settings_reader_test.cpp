@@ -46,9 +46,12 @@ TEST(MailSettingsReader, ReadsTheGroupMailAndNeverWritesIt) {
         {"blanks around the user", "[Mail]\nServer=s\nUser= ola \n", "s", 25, MailSecurity::kNone, "ola", ""},
     };
     const auto folder = MakeTempFolder("mail-settings");
+    int number = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto path = folder / "Kavalto.conf";
+        // QSettings caches a file by its name, size and time: two cases of the
+        // same size written within one tick would read the first one's keys.
+        const auto path = folder / ("Kavalto-" + std::to_string(++number) + ".conf");
         std::ofstream(path, std::ios::binary | std::ios::trunc) << c.file;
         MailSettings mail;
         {
