@@ -7,6 +7,7 @@
 #include "app/links.h"
 #include "app/preferences.h"
 #include "meet/meet_state.h"
+#include "pages/page_links.h"
 #include "printing/print_request.h"
 
 namespace kavalto {
@@ -17,6 +18,8 @@ struct AppState {
     MeetState meet;
     // What the last print button asked for; the print list page shows it.
     PrintRequest printRequest;
+    // What one page hands another (the chooser, the lists, the start list editor).
+    PageLinks pageLinks;
     Preferences prefs;
     Links links;
     std::string programFolder;  // holds the user guide
