@@ -20,6 +20,18 @@ void ReadLinks(Links& links) {
     settings.endGroup();
 }
 
+std::string FindUserGuide(const std::string& programFolder) {
+    const std::filesystem::path folder(programFolder);
+    const std::filesystem::path beside = folder / kUserGuideName;
+    // An installed program lies in <prefix>/bin, its data in <prefix>/share/kavalto.
+    const std::filesystem::path installed = (folder / ".." / "share" / "kavalto" / kUserGuideName).lexically_normal();
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(beside, error) && std::filesystem::is_regular_file(installed, error)) {
+        return installed.string();
+    }
+    return beside.string();
+}
+
 void OpenClubWebSite(AppState& app) {
     if (!app.links.webAddress.empty()) app.platform->OpenAddress(app.links.webAddress);
 }
@@ -30,7 +42,7 @@ void OpenUserGuide(AppState& app) {
         app.platform->OpenAddress(guide);
         return;
     }
-    if (guide.empty()) guide = (std::filesystem::path(app.programFolder) / kUserGuideName).string();
+    if (guide.empty()) guide = FindUserGuide(app.programFolder);
     std::error_code error;
     if (!std::filesystem::is_regular_file(guide, error)) {
         app.platform->Warn("Finner ikke brukerveiledningen (" + guide + ").");

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -17,6 +18,42 @@ TEST_F(Links_, UserGuideOpensFromTheProgramFolder) {
     OpenUserGuide(*app);
     EXPECT_EQ(platform.openedFiles, std::vector<std::string>{guide});
     EXPECT_TRUE(platform.warnings.empty());
+}
+
+TEST_F(Links_, UserGuideIsLookedForBesideTheProgramThenInTheInstalledDataFolder) {
+    const std::filesystem::path program = platform.programFolder;
+    const std::string beside = (program / "Kavalto Brukerveiledning.pdf").string();
+    const std::string installed =
+        (program.parent_path() / "share" / "kavalto" / "Kavalto Brukerveiledning.pdf").string();
+    const struct {
+        bool besideThere;
+        bool installedThere;
+        std::string opened;
+    } cases[] = {
+        {false, true, installed},
+        {true, true, beside},
+        {true, false, beside},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(beside);
+        std::filesystem::remove(installed);
+        std::filesystem::create_directories(program.parent_path() / "share" / "kavalto");
+        if (c.besideThere) std::ofstream(beside) << "%PDF-1.4";
+        if (c.installedThere) std::ofstream(installed) << "%PDF-1.4";
+        Start();
+        platform.openedFiles.clear();
+        OpenUserGuide(*app);
+        EXPECT_EQ(platform.openedFiles, std::vector<std::string>{c.opened}) << c.besideThere << c.installedThere;
+        EXPECT_TRUE(platform.warnings.empty());
+    }
+    // A folder of that name is no guide.
+    std::filesystem::remove(beside);
+    std::filesystem::remove(installed);
+    std::filesystem::create_directories(installed);
+    platform.openedFiles.clear();
+    OpenUserGuide(*app);
+    EXPECT_TRUE(platform.openedFiles.empty());
+    EXPECT_EQ(platform.warnings.size(), 1u);
 }
 
 TEST_F(Links_, AMissingUserGuideIsTold) {

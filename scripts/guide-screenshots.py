@@ -1,0 +1,238 @@
+#!/usr/bin/python3
+"""Takes the user guide's screenshots from the real program.
+
+Runs kavalto under Xvfb (1024 x 768) with the demo meet of examples/ (entries,
+late entries and the second ring's results, made with kavalto-cli) as its
+autosave, clicks through the pages with xdotool and saves each picture with
+ImageMagick's import into docs/guide/bilder/. The guide's PDF is built from
+the pictures kept in the repository; run this again when the pages change:
+
+    /usr/bin/python3 scripts/guide-screenshots.py [--build build/release] [--display :99]
+
+Needs the Debian packages xvfb, xdotool and imagemagick. Every picture is
+written even when a page shows less than expected, so the guide always
+builds; look at the pictures before committing them. The clicks are at the
+places the program's layout puts its buttons on a 1024 x 768 window.
+"""
+
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+EXAMPLES = os.path.join(ROOT, "examples")
+WIDTH, HEIGHT = 1024, 768
+
+# --------------------------------------------------------------- geometry
+# The window's grid: 52 x 52 cells right of the 150-pixel panel, below the
+# 48-pixel tab bar.
+COLUMN = (WIDTH - 163) / 52.0
+ROW = (HEIGHT - 61) / 52.0
+
+
+def grid_x(column):
+    return int(150 + column * COLUMN) + 1
+
+
+def grid_y(row):
+    return int(48 + 4 + row * ROW) + 1
+
+
+def tab(slot):
+    """Centre of a navigation tab (0 Registrere Stevnet .. 5 Etter Stevnet)."""
+    x = 158 + slot * 115 + (10 if slot >= 4 else 0) + (10 if slot >= 5 else 0)
+    return x + 55, 26
+
+
+# Side buttons are stacked from below the logo: a two-line button is 34
+# pixels high, a one-line button 27, a separator 6; 8 pixels between them
+# and 3 more above a separator.
+HEIGHTS = {"1": 27, "2": 34, "s": 6}
+LOGO_BOTTOM = 70
+
+
+def side_buttons(stack, clock=False):
+    """stack: (name, style, shown) in the page's order; gives name -> centre."""
+    y = LOGO_BOTTOM + (80 if clock else 50)
+    centres = {}
+    for i, (name, style, shown) in enumerate(stack):
+        if not shown:
+            continue
+        centres[name] = (70, y + HEIGHTS[style] // 2)
+        y += HEIGHTS[style] + 8
+        if i + 1 < len(stack) and stack[i + 1][1] == "s":
+            y += 3
+    return centres
+
+
+MEET_PAGE = side_buttons([
+    ("ny", "2", True), ("-", "s", True), ("vhx", "2", True), ("oppdater", "2", True), ("-", "s", True),
+    ("apne", "2", True), ("ring", "2", True), ("-", "s", True), ("skjema-ekvi", "2", True),
+    ("skjema-lag", "2", True), ("-", "s", True), ("banner", "2", True)])
+EQUIPAGE_PAGE = side_buttons([  # a club meet hides "Slett Ekvipasjen" and the random start order
+    ("ny", "2", True), ("slett", "2", False), ("-", "s", True), ("tilfeldig", "2", False),
+    ("rediger", "2", True), ("-", "s", True), ("startnummer", "2", True), ("startlister", "2", True),
+    ("skriverskjema", "2", True), ("-", "s", True), ("lister", "2", True), ("-", "s", True), ("epost", "2", True)])
+AFTER_PAGE = side_buttons([  # one run: no "Kvalifisering"/"Finale"
+    ("statistikk", "1", True), ("-", "s", True), ("epost", "2", True), ("vhx", "2", True), ("-", "s", True),
+    ("lagre", "1", True), ("ring", "2", True)])
+# The search square after the four arrows at row 45 of the equipage page.
+SQUARE = int(1.5 * max(11, min(int(1.25 * ROW), 17)) + 5)
+EQUIPAGE_SEARCH = (grid_x(1) + 4 * (SQUARE + 10) + SQUARE // 2, grid_y(45) + SQUARE // 2)
+
+# ------------------------------------------------------------------ scenes
+# Each scene starts the program afresh on the demo meet; a step is
+# ("tab", slot), ("click", (x, y)), ("type", text), ("key", name), or
+# ("shot", file name).
+SCENES = [
+    [("click", (grid_x(6) + 100, grid_y(7) + 12)), ("type", "Fjellbygda Hundeklubb"), ("key", "Return"),
+     ("click", (grid_x(33) + 100, grid_y(7) + 12)), ("type", "Vårstevnet 2027"), ("key", "Return"),
+     ("click", (grid_x(33) + 60, grid_y(4) + 12)), ("type", "12.04.2027"), ("key", "Return"),
+     ("shot", "side1-stevne.png"),
+     ("tab", 1), ("shot", "side2-klasser.png"),
+     ("tab", 2), ("shot", "side3-ekvipasjer.png"),
+     ("tab", 3), ("shot", "side4-lag.png"),
+     ("tab", 4), ("shot", "side5-under-stevnet.png"),
+     ("tab", 5), ("shot", "side6-etter-stevnet.png")],
+    [("tab", 5), ("click", AFTER_PAGE["statistikk"]), ("shot", "side10-utskrift.png")],
+    [("tab", 5), ("click", AFTER_PAGE["epost"]), ("shot", "side8-epost.png")],
+    [("tab", 2), ("click", EQUIPAGE_SEARCH), ("shot", "side7-deltakere.png")],
+    [("tab", 2), ("click", EQUIPAGE_PAGE["lister"]), ("shot", "side9-lister.png")],
+    [("tab", 2), ("click", EQUIPAGE_PAGE["rediger"]), ("shot", "side11-klassemeny.png")],
+    [("click", MEET_PAGE["ny"]), ("shot", "side1-nytt-stevne.png")],
+]
+
+SETTINGS = """[Preferences]
+FirstTimeRunning=0
+KavaltoLeft=0
+KavaltoTop=0
+KavaltoWith={w}
+KavaltoHeight={h}
+Maximized=0
+bPrintPreviewAsWidth=1
+BSWith=800
+BSHeight=600
+MailNavn=Fjellbygda Hundeklubb
+MailAdr=sekretariat@example.no
+MailEmne=Resultater fra Vårstevnet 2027
+MailText=Takk for at du kom! Resultatene dine ligger vedlagt.
+InputPath={docs}
+OutputPath={docs}
+"""
+
+
+def run(command, **kwargs):
+    subprocess.run(command, check=True, **kwargs)
+
+
+def make_meet(cli, folder):
+    """The demo meet as the secretariat has it after both rings: entries, late entries, ring 2's results."""
+    first = os.path.join(folder, "stevne.ags")
+    updated = os.path.join(folder, "oppdatert.ags")
+    run([cli, "import-entries", os.path.join(EXAMPLES, "demo-pameldinger.vhx"), "--out", first])
+    run([cli, "import-entries", os.path.join(EXAMPLES, "demo-pameldinger-oppdatert.vhx"), "--update", first,
+         "--out", updated])
+    run([cli, "ring-import", updated, os.path.join(EXAMPLES, "demo-ring2.agr"), "--out",
+         os.path.join(folder, "Current.agi")])
+
+
+class Screen:
+    def __init__(self, display):
+        self.display = display
+        self.env = dict(os.environ, DISPLAY=display)
+        self.server = subprocess.Popen(["Xvfb", display, "-screen", "0", "%dx%dx24" % (WIDTH, HEIGHT),
+                                        "-nolisten", "tcp"], stderr=subprocess.DEVNULL)
+        for _ in range(50):
+            if subprocess.run(["xdotool", "getdisplaygeometry"], env=self.env, capture_output=True).returncode == 0:
+                return
+            time.sleep(0.1)
+        raise SystemExit("Xvfb på %s svarer ikke" % display)
+
+    def xdotool(self, *args):
+        subprocess.run(["xdotool"] + [str(a) for a in args], env=self.env, check=False)
+
+    def stop(self):
+        self.server.terminate()
+        self.server.wait()
+
+
+def play(screen, program, home, scene, out):
+    env = dict(screen.env, HOME=home, ASAN_OPTIONS="detect_leaks=0", LANG="nb_NO.UTF-8",
+               XDG_CONFIG_HOME=os.path.join(home, ".config"), XDG_DOCUMENTS_DIR=os.path.join(home, "Documents"))
+    env.pop("QT_QPA_PLATFORM", None)
+    process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        found = subprocess.run(["timeout", "30", "xdotool", "search", "--sync", "--onlyvisible", "--name", "Kavalto"],
+                               env=screen.env, capture_output=True)
+        if found.returncode != 0:
+            raise SystemExit("kavalto viste ikke noe vindu")
+        time.sleep(2.0)
+        for step in scene:
+            kind, value = step
+            if kind == "tab":
+                screen.xdotool("mousemove", *tab(value), "click", "1")
+                time.sleep(1.0)
+            elif kind == "click":
+                screen.xdotool("mousemove", *value, "click", "1")
+                time.sleep(1.0)
+            elif kind == "type":
+                screen.xdotool("type", "--delay", "30", value)
+            elif kind == "key":
+                screen.xdotool("key", value)
+                time.sleep(0.5)
+            elif kind == "shot":
+                screen.xdotool("mousemove", WIDTH - 5, HEIGHT // 2)  # no hover mark in the picture
+                time.sleep(0.8)
+                picture = os.path.join(out, value)
+                run(["import", "-window", "root", "-strip", "-depth", "8", picture], env=screen.env)
+                print(picture)
+    finally:
+        process.terminate()
+        try:
+            process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--build", default=os.path.join(ROOT, "build", "release"), help="build folder")
+    parser.add_argument("--display", default=":99", help="free X display number for Xvfb")
+    parser.add_argument("--out", default=os.path.join(ROOT, "docs", "guide", "bilder"))
+    options = parser.parse_args()
+    program = os.path.join(options.build, "src", "kavalto")
+    cli = os.path.join(options.build, "src", "kavalto-cli")
+    for tool in ("Xvfb", "xdotool", "import"):
+        if shutil.which(tool) is None:
+            sys.exit("mangler %s: apt-get install xvfb xdotool imagemagick" % tool)
+    for built in (program, cli):
+        if not os.access(built, os.X_OK):
+            sys.exit("finner ikke %s: bygg først" % built)
+
+    os.makedirs(options.out, exist_ok=True)
+    home = tempfile.mkdtemp(prefix="kavalto-bilder-")
+    screen = Screen(options.display)
+    try:
+        documents = os.path.join(home, "Documents")
+        data = os.path.join(documents, "Kavalto")
+        config = os.path.join(home, ".config", "VHX Kavalto")
+        os.makedirs(data)
+        os.makedirs(config)
+        make_meet(cli, home)
+        for scene in SCENES:
+            # Every scene starts from the same meet and settings.
+            shutil.copyfile(os.path.join(home, "Current.agi"), os.path.join(data, "Current.agi"))
+            with open(os.path.join(config, "Kavalto.conf"), "w", encoding="utf-8") as f:
+                f.write(SETTINGS.format(w=WIDTH, h=HEIGHT, docs=documents))
+            play(screen, program, home, scene, options.out)
+    finally:
+        screen.stop()
+        shutil.rmtree(home, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
