@@ -64,7 +64,8 @@ void StyleTables(QTextDocument& document) {
         if (format.cellPadding() == 4) continue;
         format.setCellPadding(4);
         format.setCellSpacing(0);
-        format.setBorder(0.5);
+        format.setBorder(1);
+        format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
         format.setBorderCollapse(true);
         format.setBorderBrush(QColor(0x80, 0x80, 0x80));
         format.setWidth(QTextLength(QTextLength::PercentageLength, 100));

@@ -223,9 +223,10 @@ def main():
         os.makedirs(data)
         os.makedirs(config)
         make_meet(cli, home)
+        # The scenes go on with the meet as the one before left it (page 1's
+        # typed fields stay), each with the same settings.
+        shutil.copyfile(os.path.join(home, "Current.agi"), os.path.join(data, "Current.agi"))
         for scene in SCENES:
-            # Every scene starts from the same meet and settings.
-            shutil.copyfile(os.path.join(home, "Current.agi"), os.path.join(data, "Current.agi"))
             with open(os.path.join(config, "Kavalto.conf"), "w", encoding="utf-8") as f:
                 f.write(SETTINGS.format(w=WIDTH, h=HEIGHT, docs=documents))
             play(screen, program, home, scene, options.out)
