@@ -5,7 +5,7 @@ set(CPACK_PACKAGE_NAME kavalto)
 set(CPACK_PACKAGE_VENDOR "VHX Kavalto")
 set(CPACK_PACKAGE_CONTACT "Kavalto <kavalto@example.no>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Sekretariat for agilitystevner")
-set(CPACK_PACKAGE_DESCRIPTION
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "Kavalto driver sekretariatet på et agilitystevne fra én PC: stevnet, klassene, ekvipasjene og lagene, "
   "klubbens påmeldingsfil, startnumre og startlister, resultater med plasseringer, storskjerm, utskrifter og PDF, "
   "resultatfiler til klubben og den andre ringen, og resultater på e-post. Med kavalto-cli for stevnefiler.")
