@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 CMAKE_GEN = $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: all deps run test bench fuzz release clean
+.PHONY: all deps run test bench fuzz release package clean
 
 all: release
 
@@ -15,6 +15,10 @@ release: deps
 
 run: release
 	@./build/release/src/kavalto
+
+# The Debian package build/release/kavalto_<version>_<arch>.deb.
+package: release
+	@cd build/release && cpack -G DEB
 
 test: deps
 	@cmake -S . -B build/test $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DKAVALTO_SANITIZE=ON -DKAVALTO_WERROR=ON >/dev/null
