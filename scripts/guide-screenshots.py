@@ -48,45 +48,38 @@ def tab(slot):
     return x + 55, 26
 
 
-# Side buttons are stacked from below the logo: a two-line button is 34
-# pixels high, a one-line button 27, a separator 6; 8 pixels between them
-# and 3 more above a separator.
-HEIGHTS = {"1": 27, "2": 34, "s": 6}
-LOGO_BOTTOM = 70
+# The side buttons of the left panel, in their order from the top, as the
+# program drew them: each begins with a light grey top line and ends with a
+# dark grey bottom line at the panel's right edge. Found in a picture of the
+# screen, so a page's own choice of buttons and heights needs no table here.
+BUTTON_TOP, BUTTON_BOTTOM, PANEL_EDGE_X = "C8C8C8", "3C3C3C", 139
 
 
-def side_buttons(stack, clock=False):
-    """stack: (name, style, shown) in the page's order; gives name -> centre."""
-    y = LOGO_BOTTOM + (80 if clock else 50)
-    centres = {}
-    for i, (name, style, shown) in enumerate(stack):
-        if not shown:
-            continue
-        centres[name] = (70, y + HEIGHTS[style] // 2)
-        y += HEIGHTS[style] + 8
-        if i + 1 < len(stack) and stack[i + 1][1] == "s":
-            y += 3
+def side_buttons(screen):
+    """Centres of the visible side buttons from the top (the guide button last)."""
+    shot = subprocess.run(["import", "-window", "root", "-crop", "1x%d+%d+0" % (HEIGHT, PANEL_EDGE_X), "-depth", "8",
+                           "txt:-"], env=screen.env, capture_output=True, text=True, check=True).stdout
+    pixels = [line.split("#", 1)[1][:6] if "#" in line else "" for line in shot.splitlines()[1:]]
+    centres, top = [], None
+    for y, colour in enumerate(pixels):
+        if colour == BUTTON_TOP and (y == 0 or pixels[y - 1] != BUTTON_TOP):
+            top = y
+        elif colour == BUTTON_BOTTOM and top is not None:
+            centres.append((70, (top + y) // 2))
+            top = None
     return centres
 
 
-MEET_PAGE = side_buttons([
-    ("ny", "2", True), ("-", "s", True), ("vhx", "2", True), ("oppdater", "2", True), ("-", "s", True),
-    ("apne", "2", True), ("ring", "2", True), ("-", "s", True), ("skjema-ekvi", "2", True),
-    ("skjema-lag", "2", True), ("-", "s", True), ("banner", "2", True)])
-EQUIPAGE_PAGE = side_buttons([  # a club meet hides "Slett Ekvipasjen" and the random start order
-    ("ny", "2", True), ("slett", "2", False), ("-", "s", True), ("tilfeldig", "2", False),
-    ("rediger", "2", True), ("-", "s", True), ("startnummer", "2", True), ("startlister", "2", True),
-    ("skriverskjema", "2", True), ("-", "s", True), ("lister", "2", True), ("-", "s", True), ("epost", "2", True)])
-AFTER_PAGE = side_buttons([  # one run: no "Kvalifisering"/"Finale"
-    ("statistikk", "1", True), ("-", "s", True), ("epost", "2", True), ("vhx", "2", True), ("-", "s", True),
-    ("lagre", "1", True), ("ring", "2", True)])
 # The search square after the four arrows at row 45 of the equipage page.
 SQUARE = int(1.5 * max(11, min(int(1.25 * ROW), 17)) + 5)
 EQUIPAGE_SEARCH = (grid_x(1) + 4 * (SQUARE + 10) + SQUARE // 2, grid_y(45) + SQUARE // 2)
 
 # ------------------------------------------------------------------ scenes
-# Each scene starts the program afresh on the demo meet; a step is
-# ("tab", slot), ("click", (x, y)), ("type", text), ("key", name), or
+# Each scene starts the program afresh; a step is ("tab", slot), ("side", k)
+# (the k-th side button from the top: on the after-meet page 0 "Statistikk",
+# 1 "Send Resultater på E-post"; on the equipage page of a club meet 1
+# "Rediger Startlisten", 5 "Diverse Lister"; on the meet page 0 "Start et nytt
+# Stevne"), ("click", (x, y)), ("type", text), ("key", name) or
 # ("shot", file name).
 SCENES = [
     [("click", (grid_x(6) + 100, grid_y(7) + 12)), ("type", "Fjellbygda Hundeklubb"), ("key", "Return"),
@@ -98,12 +91,12 @@ SCENES = [
      ("tab", 3), ("shot", "side4-lag.png"),
      ("tab", 4), ("shot", "side5-under-stevnet.png"),
      ("tab", 5), ("shot", "side6-etter-stevnet.png")],
-    [("tab", 5), ("click", AFTER_PAGE["statistikk"]), ("shot", "side10-utskrift.png")],
-    [("tab", 5), ("click", AFTER_PAGE["epost"]), ("shot", "side8-epost.png")],
+    [("tab", 5), ("side", 0), ("shot", "side10-utskrift.png")],
+    [("tab", 5), ("side", 1), ("shot", "side8-epost.png")],
     [("tab", 2), ("click", EQUIPAGE_SEARCH), ("shot", "side7-deltakere.png")],
-    [("tab", 2), ("click", EQUIPAGE_PAGE["lister"]), ("shot", "side9-lister.png")],
-    [("tab", 2), ("click", EQUIPAGE_PAGE["rediger"]), ("shot", "side11-klassemeny.png")],
-    [("click", MEET_PAGE["ny"]), ("shot", "side1-nytt-stevne.png")],
+    [("tab", 2), ("side", 5), ("shot", "side9-lister.png")],
+    [("tab", 2), ("side", 1), ("shot", "side11-klassemeny.png")],
+    [("side", 0), ("shot", "side1-nytt-stevne.png")],
 ]
 
 SETTINGS = """[Preferences]
@@ -148,9 +141,14 @@ class Screen:
                                         "-nolisten", "tcp"], stderr=subprocess.DEVNULL)
         for _ in range(50):
             if subprocess.run(["xdotool", "getdisplaygeometry"], env=self.env, capture_output=True).returncode == 0:
-                return
+                break
             time.sleep(0.1)
-        raise SystemExit("Xvfb på %s svarer ikke" % display)
+        else:
+            raise SystemExit("Xvfb på %s svarer ikke" % display)
+        # A Norwegian keyboard has æ, ø and å on keys of their own; xdotool
+        # would otherwise borrow a key for them, which the program may read
+        # before the borrowed key is set up.
+        subprocess.run(["setxkbmap", "no"], env=self.env, check=True)
 
     def xdotool(self, *args):
         subprocess.run(["xdotool"] + [str(a) for a in args], env=self.env, check=False)
@@ -176,6 +174,16 @@ def play(screen, program, home, scene, out):
             if kind == "tab":
                 screen.xdotool("mousemove", *tab(value), "click", "1")
                 time.sleep(1.0)
+            elif kind == "side":
+                screen.xdotool("mousemove", WIDTH - 5, HEIGHT // 2)
+                time.sleep(0.3)
+                buttons = side_buttons(screen)
+                if value < len(buttons) - 1:  # the last one is "Bruker - veiledning"
+                    screen.xdotool("mousemove", *buttons[value], "click", "1")
+                    time.sleep(1.0)
+                else:
+                    print("side button %d not there (%d found); the picture shows the page as it is" %
+                          (value, len(buttons)), file=sys.stderr)
             elif kind == "click":
                 screen.xdotool("mousemove", *value, "click", "1")
                 time.sleep(1.0)
@@ -206,7 +214,7 @@ def main():
     options = parser.parse_args()
     program = os.path.join(options.build, "src", "kavalto")
     cli = os.path.join(options.build, "src", "kavalto-cli")
-    for tool in ("Xvfb", "xdotool", "import"):
+    for tool in ("Xvfb", "xdotool", "import", "setxkbmap"):
         if shutil.which(tool) is None:
             sys.exit("mangler %s: apt-get install xvfb xdotool imagemagick" % tool)
     for built in (program, cli):
