@@ -27,9 +27,8 @@ void DeleteTeamConsistently(MeetState& meet, int32_t team) {
     }
     DeleteTeam(meet, team);
     if (meet.currentTeam > team) --meet.currentTeam;
-    if (meet.currentTeam < 0 || meet.currentTeam >= meet.teamCount()) {
-        meet.currentTeam = meet.teamCount() > 0 ? meet.teamCount() - 1 : 0;
-    }
+    if (meet.currentTeam >= meet.teamCount()) meet.currentTeam = meet.teamCount() - 1;
+    if (meet.currentTeam < 0) meet.currentTeam = 0;
     OrderTeamMembers(meet);
 }
 
