@@ -154,6 +154,7 @@ struct State {
     bool emptyMode = false;
     int32_t memberSlot = 0;    // the place page 7 picks a member for
     bool findingTeam = false;  // page 7 was opened to find a team, not a member
+    bool chooserOpened = false;  // this page opened page 7: its answer is for us
 };
 
 MeetState& Meet(PageContext& page) { return page.app.meet; }
@@ -395,7 +396,11 @@ void Activate(PageContext& page, State& state, bool on) {
     LoadPage(page, kButtons, kItems);
     if (meet.info.meetForm == 1) SetVisible(page.bar, page.ui, kDeleteTeam, false);
 
-    if (page.host.PreviousPage() == kPageParticipants) {
+    // Only an answer to this page's own question counts: page 7 opened by
+    // another page and left for this one has picked for that page.
+    const bool answered = state.chooserOpened && page.host.PreviousPage() == kPageParticipants;
+    state.chooserOpened = false;
+    if (answered) {
         if (!state.findingTeam) {
             TakePickedMember(page, state);
         } else {
@@ -470,6 +475,7 @@ void ChooseMember(PageContext& page, State& state, int32_t slot) {
     ParticipantChoice mode;
     mode.memberMode = true;
     mode.memberSize = std::clamp(team->size, 0, 2);
+    state.chooserOpened = true;
     OpenParticipantChooser(page, mode);
 }
 
@@ -477,6 +483,7 @@ void FindTeam(PageContext& page, State& state) {
     state.findingTeam = true;
     ParticipantChoice mode;
     mode.teamMode = true;
+    state.chooserOpened = true;
     OpenParticipantChooser(page, mode);
 }
 

@@ -335,6 +335,14 @@ TEST_F(TeamsPage, TheTeamShownOnArrivalFollowsTheChooserOrIsTheFirst) {
     ShowPage(1);
     ShowPage(4);
     EXPECT_EQ(meet().currentTeam, 0);
+
+    // The chooser opened for another page answers that page, not this one.
+    view()->SetPage(kPageMeet);
+    view()->SetPage(kPageParticipants);
+    app->pageLinks.chooser.pickedTeam = third;
+    view()->SetPage(kPageTeams);
+    Settle();
+    EXPECT_EQ(meet().currentTeam, 0);
 }
 
 TEST_F(TeamsPage, TheNavigationStepsThroughTheTeams) {
