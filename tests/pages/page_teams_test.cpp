@@ -9,6 +9,7 @@
 #include "meet/class_catalogue.h"
 #include "meet/text_field.h"
 #include "page_harness.h"
+#include "pages/mail_link.h"
 #include "pages/page_counter.h"
 #include "pages/page_links.h"
 #include "printing/print_request.h"
@@ -147,8 +148,8 @@ TEST_F(TeamsPage, WithoutTeamsOnlyANewTeamCanBeMadeAndANewTeamIsALateEntryOfSmal
     EXPECT_FALSE(Checked(kSmall)) << "not yet in the run";
 }
 
-// Ruling on a team put back into the first run: last in its class, never on
-// a position another team holds.
+// A team put back into the first run starts last in its class, never on a
+// position another team holds.
 TEST_F(TeamsPage, ATeamPutBackIntoTheFirstRunStartsLastInItsClass) {
     Team("Først", kTeamSmall, 0);
     Team("Andre", kTeamSmall, 1);
@@ -191,6 +192,7 @@ TEST_F(TeamsPage, EveryFieldIsStoredAndAutosavedAndTheMailAddressEncoded) {
     ClickButton(4081);
     ASSERT_EQ(platform.openedAddresses.size(), 1u);
     EXPECT_EQ(platform.openedAddresses[0], "mailto:kari%20hansen@hk.no%3Fcc%3Dx");
+    EXPECT_EQ(MailtoAddress("\xf8ystein@hk.no"), "%C3%B8ystein@hk.no");
 
     // A handler field of an empty place changes nothing.
     EnterText(119, "Ingen");
@@ -379,8 +381,8 @@ TEST_F(TeamsPage, TheNavigationStepsThroughTheTeams) {
     EXPECT_EQ(RecordCounterText(view()->pageContext(), meet().currentTeam, meet().teamCount()), "(1 av 3)");
 }
 
-// Ruling on deleting: the members' team entries are cleared, the team
-// leaves the start order of both runs, and the current team stays valid.
+// Deleting a team: the members' team entries are cleared, the team leaves
+// the start order of both runs, and the current team stays valid.
 TEST_F(TeamsPage, DeletingATeamKeepsTheStartOrdersOfBothRunsWhole) {
     const int a = Dog("Tass", 0, 101, "Ola");
     const int b = Dog("Pus", 0, 102, "Kari");
