@@ -110,6 +110,22 @@ void Release(ButtonBar& bar, UiContext& ui, int32_t id) {
     DrawButton(bar, ui, index);
 }
 
+void SetEnabled(ButtonBar& bar, UiContext& ui, int32_t id, bool on) {
+    const int32_t index = FindButton(bar, id);
+    if (index < 0) return;
+    Button& b = bar.buttons[static_cast<size_t>(index)];
+    if ((b.enabled != 0) == on) return;
+    b.enabled = on ? 1 : 0;
+    // A held push button is let go with it.
+    if (!on && b.kind == kKindPush) b.pressed = 0;
+    DrawButton(bar, ui, index);
+}
+
+bool IsEnabled(const ButtonBar& bar, int32_t id) {
+    const int32_t index = FindButton(bar, id);
+    return index >= 0 && bar.buttons[static_cast<size_t>(index)].enabled != 0;
+}
+
 bool IsPressed(const ButtonBar& bar, int32_t id) {
     const int32_t index = FindButton(bar, id);
     return index >= 0 && bar.buttons[static_cast<size_t>(index)].pressed != 0;

@@ -65,6 +65,9 @@ void SetVisible(ButtonBar& bar, UiContext& ui, int32_t id, bool on);
 // Pressed; a radio button first releases the others of its group.
 void Select(ButtonBar& bar, UiContext& ui, int32_t id);
 void Release(ButtonBar& bar, UiContext& ui, int32_t id);
+// A disabled button ignores presses and is drawn greyed; redrawn at once.
+void SetEnabled(ButtonBar& bar, UiContext& ui, int32_t id, bool on);
+bool IsEnabled(const ButtonBar& bar, int32_t id);
 bool IsPressed(const ButtonBar& bar, int32_t id);
 // For the buttons inside the page: clear hover and held push buttons, then
 // keep every pressed state aside and clear it, or put the kept states back.

@@ -284,7 +284,12 @@ void CKavaltoView::mouseMoveEvent(QMouseEvent* event) {
         TakeCursor(overLogo_ ? Qt::PointingHandCursor : Qt::ArrowCursor);
         return;
     }
-    if (HoverLayoutItems(p)) return;
+    if (HoverLayoutItems(p)) {
+        // The item owns the point: a button hovered before is no longer
+        // under the mouse, and a press here must not reach it.
+        TrackHover(bar_, ui_, -1, -1);
+        return;
+    }
     if (!DropDownIsOpen() && !scroll_.dragActive && TrackHover(bar_, ui_, p.x(), p.y())) {
         TakeCursor(Qt::PointingHandCursor);
         return;

@@ -24,11 +24,13 @@ std::string SuffixText(UiContext& ui, const LayoutItem& item) {
 }
 
 // A multi-line field shows its lines one under another, as far as they fit.
+// The text is clipped at the field's own edge: a number field as wide as
+// "1888" shows "100" whole.
 void DrawFieldText(UiContext& ui, const TextField& field, const Rect& r, Colour colour) {
     const int32_t size = ui.grid.normalFontSize;
     const std::string_view text = FieldText(field.text);
     if (!field.multiLine) {
-        DrawTextBox(ui.screen, colour, true, size, r.x + 5, r.y + 2, r.width, text);
+        DrawTextClipped(ui.screen, colour, true, size, r.x + 5, r.y + 2, r.x + r.width - 1, text);
         return;
     }
     const int32_t lineHeight = TextHeight(true, size);

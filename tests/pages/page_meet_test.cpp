@@ -10,7 +10,9 @@
 #include "app/app_state.h"
 #include "meet/meet_file.h"
 #include "meet/text_field.h"
+#include "exchange/entries_file.h"
 #include "page_harness.h"
+#include "printing/print_request.h"
 
 namespace kavalto {
 namespace {
@@ -205,6 +207,92 @@ TEST_F(MeetPage, AReplacedMeetIsKeptInTheDataFolderAndAnOpenedOneShown) {
     EXPECT_EQ(platform.warnings.back(), "Filen kan ikke åpnes");
     EXPECT_EQ(meet().equipageCount(), 1);
     EXPECT_EQ(KeptMeets().size(), 2u);
+}
+
+// Leaving the page takes over what is being typed; the autosave is read
+// only at the first visit.
+TEST_F(MeetPage, LeavingTakesOverTheTypingAndLaterVisitsDoNotReadTheAutosaveAgain) {
+    ClickItem(12);
+    PressKey(Qt::Key_A, Qt::ControlModifier);
+    TypeText("Uferdig");
+    ShowPage(2);
+    EXPECT_STREQ(meet().info.meetName, "Uferdig");
+    EXPECT_STREQ(AutosavedMeet().info.meetName, "Uferdig");
+
+    MeetState other;
+    test::MakeFreshMeet(other);
+    CopyText(other.info.meetName, "Et annet stevne");
+    ASSERT_TRUE(SaveMeetFile(other, Autosave().string()));
+    ShowPage(1);
+    EXPECT_STREQ(meet().info.meetName, "Uferdig");
+    EXPECT_EQ(GetText(widgets(), 12), "Uferdig");
+}
+
+TEST_F(MeetPage, TheMissingBannerNoticeIsInTheObsTextColour) {
+    PickOption(5007, 2);
+    ASSERT_TRUE(Shown(256));
+    const Rect r = ItemRect(widgets(), ui(), ItemIndex(256));
+    const Colour obs = ui().skin.colours.obsText;
+    int found = 0;
+    for (int32_t y = r.y; y < r.y + 30; ++y) {
+        for (int32_t x = r.x; x < r.x + 300; ++x) found += PixelAt(Screen(), x, y) == obs ? 1 : 0;
+    }
+    EXPECT_GT(found, 20);
+    PickOption(5007, 1);
+    EXPECT_FALSE(Shown(256));
+    EXPECT_TRUE(Shown(18));
+    EXPECT_EQ(AutosavedMeet().info.sponsorWantsBanner, 0);
+}
+
+TEST_F(MeetPage, TheEntryFormButtonsOpenThePrintListOnABlankForm) {
+    const struct {
+        int32_t button;
+        int32_t kind;
+    } cases[] = {{4062, kPrintEquipageEntryForm}, {4063, kPrintTeamEntryForms}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        view()->SetPage(kPageMeet);
+        Settle();
+        ClickButton(c.button);
+        EXPECT_EQ(view()->page(), kPagePrintList);
+        EXPECT_EQ(app->printRequest.kind, c.kind);
+        EXPECT_EQ(app->printRequest.team, -1);
+        EXPECT_EQ(app->printRequest.count(), 1);
+    }
+}
+
+// The club's entries file: read as a new meet (the one before kept), then
+// as an update; a file of another meet is refused with one message.
+TEST_F(MeetPage, TheClubsEntriesFileIsReadAsANewMeetOrAnUpdate) {
+    test::AddEquipage(meet(), "Fra før");
+    const fs::path entries = root / "pamelding.vhx";
+    const auto write = [&](const std::vector<std::map<int, std::string>>& records) {
+        const std::vector<uint8_t> bytes = test::EntriesBytes(records);
+        std::ofstream(entries, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                       static_cast<std::streamsize>(bytes.size()));
+    };
+    write({test::DogFields("NO1", "AG-Liten-1", "8001", "Tass"), test::DogFields("NO2", "AG-Liten-1", "8002", "Pus")});
+    platform.dialogAnswers.push_back(entries.string());
+    ClickButton(4054);
+    ASSERT_EQ(meet().equipageCount(), 2);
+    EXPECT_EQ(AutosavedMeet().equipageCount(), 2);
+    EXPECT_EQ(GetText(widgets(), 15), test::kMeetId);
+    EXPECT_EQ(KeptMeets().size(), 1u);
+
+    write({test::DogFields("NO1", "AG-Liten-1", "8001", "Tass"), test::DogFields("NO3", "AG-Liten-1", "8003", "Bamse")});
+    platform.dialogAnswers.push_back(entries.string());
+    ClickButton(4055);
+    EXPECT_EQ(meet().equipageCount(), 3);
+    EXPECT_EQ(AutosavedMeet().equipageCount(), 3);
+    EXPECT_EQ(KeptMeets().size(), 1u) << "an update replaces nothing";
+
+    const size_t warnings = platform.warnings.size();
+    write({test::With(test::DogFields("NO4", "AG-Liten-1", "8004"), 1, "9999 Annet")});
+    platform.dialogAnswers.push_back(entries.string());
+    ClickButton(4055);
+    ASSERT_EQ(platform.warnings.size(), warnings + 1);
+    EXPECT_EQ(platform.warnings.back(), "Feil stevne ID");
+    EXPECT_EQ(meet().equipageCount(), 3);
 }
 
 }  // namespace
