@@ -1,11 +1,13 @@
 // Page 8: results by e-mail. Every equipage and team with the address its
 // mail goes to and how it went; the sender, subject and text of the mail;
 // a batch to everybody, to everybody not yet sent to, or one mail to the
-// chosen row. Each mail carries the participant's own results PDF and goes
-// out on the mail component's thread while the window stays painted and
+// chosen row. Each mail carries the participant's own results PDF; the PDF,
+// the sending and the autosave of the new status run on the mail's own
+// thread over a copy of the meet, while the window stays painted and
 // listens for Esc only.
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <new>
 #include <string>
 #include <string_view>
@@ -15,6 +17,7 @@
 #include "app/cp1252.h"
 #include "mail/gui/mail_settings_reader.h"
 #include "mail/mail_component.h"
+#include "meet/meet_file.h"
 #include "meet/notifier.h"
 #include "meet/text_field.h"
 #include "pages/page_kit.h"
@@ -289,7 +292,64 @@ MailResult AwaitMail(PageContext& page, State& state, MailSending& sending) {
 
 // The sender address: an empty setting becomes one blank (no address).
 void MakeSenderAddress(Preferences& prefs) {
-    if (prefs.mailAddress.empty()) prefs.mailAddress = " ";
+    if (prefs.mailAddress.empty()) prefs.mailAddress.assign(1, ' ');
+}
+
+// Holds what the mail's thread has to tell the operator until the page is
+// back on the window's thread.
+class HeldWarnings final : public Notifier {
+public:
+    std::vector<std::string> warnings;
+    void Warn(const std::string& text) override { warnings.push_back(text); }
+    bool Ask(const std::string&) override { return false; }
+};
+
+// What one mail needs away from the window's thread: a copy of the meet
+// (nothing else touches the copy), where its PDF goes, and the mail itself.
+struct MailJob {
+    MeetState meet;
+    int kind = kMailPdfEquipage;
+    int32_t index = 0;
+    std::string pdfPath;
+    std::string dataFolder;
+    MailSettings settings;
+    std::string senderLine;
+    std::string senderAddress;
+    std::string recipient;
+    std::string subject;
+    std::string text;
+    // Filled by the thread.
+    bool pdfMade = false;
+    std::vector<std::string> warnings;
+};
+
+int32_t& JobStatus(MailJob& job) {
+    return job.kind == kMailPdfTeam ? job.meet.teams[static_cast<size_t>(job.index)].mailStatus
+                                    : job.meet.equipages[static_cast<size_t>(job.index)].mailStatus;
+}
+
+// The slow part of a mail: the PDF, the sending, and the autosave of the
+// status it ends with, which the page then gives the meet itself.
+MailResult RunMailJob(MailJob& job) {
+    HeldWarnings held;
+    job.meet.notifier = &held;
+    PrintEngine engine;
+    job.pdfMade = BuildMailPdf(job.meet, engine, job.kind, job.index, job.pdfPath);
+    MailResult result{false, "PDF lagringsfeil"};
+    if (job.pdfMade) {
+        MailComponent mail(job.settings);
+        mail.SetSender(job.senderLine);
+        mail.SetSenderAddress(job.senderAddress);
+        mail.AddRecipient(job.recipient);
+        mail.SetSubject(job.subject);
+        mail.SetBodyText(job.text);
+        mail.AddAttachment(job.pdfPath);
+        result = mail.Send();
+        JobStatus(job) = result.sent ? kSent : kFailed;
+    }
+    SaveAutosave(job.meet, job.dataFolder);
+    job.warnings = std::move(held.warnings);
+    return result;
 }
 
 // Sends one mail to the row; its status tells how it went. A PDF that
@@ -301,36 +361,45 @@ void SendOneMail(PageContext& page, State& state, const MailSettings& settings, 
     if (row >= 0 && row < state.rowCount) state.rowDone[static_cast<size_t>(row)] = 1;
     if (!r) return;
     ShowRecipient(page, r);
+    const int32_t before = r.status();
     r.status() = kNotSent;
     RequestRepaint(page.ui);
 
     const std::string address = Cp1252ToUtf8(BoundText(r.email()));
     if (address.find('@') == std::string::npos) {
-        Autosave(page);
-        return;
-    }
-    PrintEngine engine;
-    const std::string pdf = MailPdfPath(page.app.dataFolder);
-    if (!BuildMailPdf(meet, engine, r.team != nullptr ? kMailPdfTeam : kMailPdfEquipage, r.index, pdf)) {
-        state.mailAbort = true;
-        Autosave(page);
+        if (before != kNotSent) Autosave(page);
         return;
     }
     Preferences& prefs = page.app.prefs;
     MakeSenderAddress(prefs);
-    const std::string senderLine = prefs.mailName + "<" + prefs.mailAddress + ">";
+    auto job = std::make_shared<MailJob>();
+    try {
+        job->meet = meet;
+    } catch (const std::bad_alloc&) {
+        ReportOutOfMemory(PageNotifier(page));
+        state.mailAbort = true;
+        if (before != kNotSent) Autosave(page);
+        return;
+    }
+    job->kind = r.team != nullptr ? kMailPdfTeam : kMailPdfEquipage;
+    job->index = r.index;
+    job->pdfPath = MailPdfPath(page.app.dataFolder);
+    job->dataFolder = page.app.dataFolder;
+    job->settings = settings;
+    job->senderLine = prefs.mailName + "<" + prefs.mailAddress + ">";
+    job->senderAddress = prefs.mailAddress;
+    job->recipient = address;
+    job->subject = prefs.mailSubject;
+    job->text = prefs.mailText;
 
-    MailComponent mail(settings);
-    mail.SetSender(senderLine);
-    mail.SetSenderAddress(prefs.mailAddress);
-    mail.AddRecipient(address);
-    mail.SetSubject(prefs.mailSubject);
-    mail.SetBodyText(prefs.mailText);
-    mail.AddAttachment(pdf);
-    MailSending sending = mail.StartSend();
+    MailSending sending([job] { return RunMailJob(*job); });
     const MailResult result = AwaitMail(page, state, sending);
+    for (const std::string& warning : job->warnings) PageNotifier(page).Warn(warning);
+    if (!job->pdfMade) {
+        state.mailAbort = true;
+        return;
+    }
     r.status() = result.sent ? kSent : kFailed;
-    Autosave(page);
     RequestRepaint(page.ui);
 }
 
