@@ -211,6 +211,52 @@ void PlaceCells(PageContext& page) {
     }
 }
 
+// ---------------------------------------------------------------- progress
+
+struct BarBox {
+    int32_t x, y, width;
+};
+
+BarBox ProgressBox(const GridMetrics& grid) {
+    return {grid.columnX[kBarColumn], grid.rowY[kBarRow],
+            static_cast<int32_t>(static_cast<float>(kBarColumns) * grid.columnWidth)};
+}
+
+// The five lines inside the box: how much of the batch is done.
+Rect ProgressLines(const GridMetrics& grid) {
+    const BarBox box = ProgressBox(grid);
+    return {box.x + 2, box.y + 2, box.width - 3, 5};
+}
+
+void DrawProgressLines(PageContext& page, const State& state) {
+    if (!state.mailSending || state.batchTotal <= 0) return;
+    const BarBox box = ProgressBox(page.ui.grid);
+    const int64_t done = state.batchTotal - state.batchRemaining;
+    const int32_t right = box.x + static_cast<int32_t>(done * box.width / state.batchTotal);
+    for (int32_t line = 2; line <= 6; ++line) {
+        HorizontalLine(page.ui.screen, page.ui.skin.colours.obsText, box.x + 2, right, box.y + line);
+    }
+}
+
+void DrawProgressBar(PageContext& page, const State& state) {
+    const ColourSet& colours = page.ui.skin.colours;
+    Surface& s = page.ui.screen;
+    const BarBox box = ProgressBox(page.ui.grid);
+    HorizontalLine(s, colours.normalText, box.x, box.x + box.width, box.y);
+    HorizontalLine(s, colours.normalText, box.x, box.x + box.width, box.y + kBarHeight);
+    VerticalLine(s, colours.normalText, box.x, box.y, box.y + kBarHeight);
+    VerticalLine(s, colours.normalText, box.x + box.width, box.y, box.y + kBarHeight);
+    DrawProgressLines(page, state);
+}
+
+// The bar's progress drawn and shown alone, between two mails.
+void ShowProgress(PageContext& page, const State& state) {
+    const Rect lines = ProgressLines(page.ui.grid);
+    RestoreBackground(page.ui, lines);
+    DrawProgressLines(page, state);
+    Present(page.ui, lines);
+}
+
 // ---------------------------------------------------------------- activation
 
 void EnableNavigation(PageContext& page, bool on) {
@@ -363,7 +409,7 @@ void SendOneMail(PageContext& page, State& state, const MailSettings& settings, 
     ShowRecipient(page, r);
     const int32_t before = r.status();
     r.status() = kNotSent;
-    RequestRepaint(page.ui);
+    DrawListPanel(page.panel, page.ui);
 
     const std::string address = Cp1252ToUtf8(BoundText(r.email()));
     if (address.find('@') == std::string::npos) {
@@ -400,7 +446,7 @@ void SendOneMail(PageContext& page, State& state, const MailSettings& settings, 
         return;
     }
     r.status() = result.sent ? kSent : kFailed;
-    RequestRepaint(page.ui);
+    DrawListPanel(page.panel, page.ui);
 }
 
 // The window may not close while a mail is under way: the page's records
@@ -447,8 +493,9 @@ void RunBatch(PageContext& page, State& state) {
         }
         SendOneMail(page, state, settings, row);
         state.batchRemaining = RowsLeft(state);
+        // Only what changed is drawn: the window stays quick to paint.
         ScrollToRow(page, state.currentRow);
-        RequestRepaint(page.ui);
+        ShowProgress(page, state);
         if (state.mailAbort) break;
     }
     SetVisible(page.widgets, page.ui, kEscapeNotice, false);
@@ -563,23 +610,6 @@ void Handle(PageContext& page, State& state, const PageEvent& event) {
 }
 
 // ---------------------------------------------------------------- paint
-
-void DrawProgressBar(PageContext& page, const State& state) {
-    const GridMetrics& grid = page.ui.grid;
-    const ColourSet& colours = page.ui.skin.colours;
-    Surface& s = page.ui.screen;
-    const int32_t x = grid.columnX[kBarColumn];
-    const int32_t y = grid.rowY[kBarRow];
-    const int32_t width = static_cast<int32_t>(static_cast<float>(kBarColumns) * grid.columnWidth);
-    HorizontalLine(s, colours.normalText, x, x + width, y);
-    HorizontalLine(s, colours.normalText, x, x + width, y + kBarHeight);
-    VerticalLine(s, colours.normalText, x, y, y + kBarHeight);
-    VerticalLine(s, colours.normalText, x + width, y, y + kBarHeight);
-    if (!state.mailSending || state.batchTotal <= 0) return;
-    const int64_t done = state.batchTotal - state.batchRemaining;
-    const int32_t right = x + static_cast<int32_t>(done * width / state.batchTotal);
-    for (int32_t line = 2; line <= 6; ++line) HorizontalLine(s, colours.obsText, x + 2, right, y + line);
-}
 
 void Paint(PageContext& page, State& state) {
     const GridMetrics& grid = page.ui.grid;
