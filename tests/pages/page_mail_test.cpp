@@ -586,18 +586,35 @@ TEST_F(MailPageTest, AnEmptySenderAddressBecomesABlank) {
 }
 
 // A results PDF that cannot be written stops the batch; its maker has told
-// the operator once.
+// the operator once. The recipient's status was reset first and stays so.
 TEST_F(MailPageTest, APdfThatCannotBeWrittenStopsTheBatch) {
     test::LocalSmtpServer server(test::LocalSmtpServer::Aiosmtpd());
     ASSERT_SERVER_RUNS(server);
     SetMailSettings(server.Port());
-    OpenMailPage();
+    const struct {
+        const char* name;
+        int32_t button;
+        std::vector<int32_t> before;
+        std::vector<int32_t> after;
+    } cases[] = {
+        {"Send til alle", kSendAll, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}},
+        {"Send til valgte on a row sent before", kSendChosen, {1, 2, 0, 0, 1}, {0, 2, 0, 0, 1}},
+    };
+    OpenMailPage();  // Rex is chosen
     fs::create_directories(DataFolder() / "mail.pdf" / "opptatt");
-    ClickButton(kSendAll);
-    EXPECT_EQ(platform.warnings, std::vector<std::string>{"PDF lagringsfeil"});
-    EXPECT_TRUE(server.Messages().empty());
-    EXPECT_EQ(Statuses(), (std::vector<int32_t>{0, 0, 0, 0, 0}));
-    EXPECT_FALSE(NoticeShown());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform.warnings.clear();
+        for (int row = kRex; row <= kLynet; ++row) SetStatus(row, c.before[static_cast<size_t>(row)]);
+        platform.answers.push_back(true);
+        ClickButton(c.button);
+        platform.answers.clear();
+        EXPECT_EQ(platform.warnings, std::vector<std::string>{"PDF lagringsfeil"});
+        EXPECT_TRUE(server.Messages().empty());
+        EXPECT_EQ(Statuses(), c.after);
+        EXPECT_EQ(Statuses(AutosavedMeet()), c.after);
+        EXPECT_FALSE(NoticeShown());
+    }
 }
 
 // The list follows the batch down without changing the chosen row, which
