@@ -28,6 +28,9 @@ struct AppState {
     int screenHeight = 0;
     bool windowReady = false;   // the view ignores paint and input until set
     bool closing = false;       // set when the main window begins to close
+    // A long batch (the mails of page 8) runs inside a page's event: the
+    // window does not close until it has ended.
+    bool batchRunning = false;
     // Set once the autosave has been read into the meet (or found missing).
     // Until then the meet in memory is not the operator's, and closing must
     // not write it over "Current.agi".

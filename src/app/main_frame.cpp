@@ -36,6 +36,11 @@ bool CMainFrame::AutosaveBeforeClosing() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+    // The page in the middle of a batch still uses what closing would free.
+    if (app_.batchRunning) {
+        event->ignore();
+        return;
+    }
     app_.closing = true;
     view_->CommitCurrentPage();
     if (!AutosaveBeforeClosing()) {

@@ -19,7 +19,11 @@ MailSending::MailSending(std::function<MailResult()> send) : state_(std::make_un
             } catch (...) {
                 state->result = {false, "Sendingen stoppet uventet"};
             }
-            state->done.store(true, std::memory_order_release);
+            {
+                const std::lock_guard<std::mutex> lock(state->mutex);
+                state->done.store(true, std::memory_order_release);
+            }
+            state->ended.notify_all();
         });
     } catch (const std::system_error&) {
         state_->result = {false, "Sendingen kan ikke startes"};
@@ -42,6 +46,12 @@ MailSending::~MailSending() {
 
 bool MailSending::Done() const {
     return !state_ || state_->done.load(std::memory_order_acquire);
+}
+
+bool MailSending::WaitFor(std::chrono::milliseconds time) {
+    if (Done()) return true;
+    std::unique_lock<std::mutex> lock(state_->mutex);
+    return state_->ended.wait_for(lock, time, [this] { return state_->done.load(std::memory_order_acquire); });
 }
 
 const MailResult& MailSending::Result() {

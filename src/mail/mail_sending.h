@@ -1,10 +1,13 @@
 // A mail under way on a thread of its own, so that the window can be kept
-// painted while the server answers. The page polls Done() and then takes
-// Result().
+// painted while the server answers. The page waits a little at a time
+// (WaitFor), keeps its window alive in between, and then takes Result().
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <memory>
 #include <thread>
 
@@ -26,6 +29,8 @@ public:
 
     // Never waits.
     bool Done() const;
+    // Waits until the mail has ended or the time is up; true when it ended.
+    bool WaitFor(std::chrono::milliseconds time);
     // Waits until the mail has ended.
     const MailResult& Result();
 
@@ -33,6 +38,8 @@ private:
     struct State {
         std::atomic<bool> done{false};
         MailResult result;
+        std::mutex mutex;
+        std::condition_variable ended;
     };
     void Wait();
 

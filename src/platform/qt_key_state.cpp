@@ -27,7 +27,11 @@ protected:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
         case QEvent::Wheel:
+            return true;
         case QEvent::Close:
+            // A close event counts as accepted unless ignored: dropped
+            // alone it would still close the window, unsaved.
+            event->ignore();
             return true;
         default:
             return QObject::eventFilter(watched, event);

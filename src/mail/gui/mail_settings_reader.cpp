@@ -1,6 +1,8 @@
 #include "mail/gui/mail_settings_reader.h"
 
 #include <QSettings>
+#include <algorithm>
+#include <cmath>
 
 #include "app/program_info.h"
 #include "platform/qt_text.h"
@@ -14,6 +16,16 @@ QString TextOf(const QSettings& settings, const char* key) {
     const QVariant value = settings.value(key);
     if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(',');
     return value.toString();
+}
+
+// Seconds, fractions allowed, up to the 30 that a dead server may cost a
+// mail at most; anything else keeps the usual timeout.
+long TimeoutMs(const QSettings& settings, const char* key, long usual) {
+    if (!settings.contains(key)) return usual;
+    bool ok = false;
+    const double seconds = TextOf(settings, key).trimmed().toDouble(&ok);
+    if (!ok || !(seconds > 0) || seconds > kLongestMailTimeoutSeconds) return usual;
+    return std::max(1L, std::lround(seconds * 1000));
 }
 
 }  // namespace
@@ -31,6 +43,9 @@ MailSettings ReadMailSettings(QSettings& settings) {
     }
     mail.user = ToUtf8(TextOf(settings, "User").trimmed());
     mail.password = ToUtf8(TextOf(settings, "Password"));
+    mail.caFile = ToUtf8(TextOf(settings, "CaFile").trimmed());
+    mail.connectTimeoutMs = TimeoutMs(settings, "ConnectTimeout", mail.connectTimeoutMs);
+    mail.transferTimeoutMs = TimeoutMs(settings, "Timeout", mail.transferTimeoutMs);
     settings.endGroup();
     return mail;
 }
