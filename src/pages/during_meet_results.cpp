@@ -43,6 +43,8 @@ void StoreScore(PageContext& page, State& state) {
     MeetState& meet = page.app.meet;
     StoreRunScore(meet, meet.currentEquipage, meet.currentClass);
     SaveMeet(page, state);
+    // A result given or taken back changes who is still to run.
+    SearchNextStarter(page, state, -1);
     RequestRepaint(page.ui);
 }
 

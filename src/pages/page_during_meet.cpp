@@ -252,8 +252,18 @@ void Handle(PageContext& page, State& state, const PageEvent& event) {
 }
 
 void Key(PageContext& page, State& state, PageKey key) {
-    if (key == PageKey::kDown) Navigate(page, state, kNext);
-    if (key == PageKey::kUp) Navigate(page, state, kPrevious);
+    switch (key) {
+    case PageKey::kDown:
+        return Navigate(page, state, kNext);
+    case PageKey::kUp:
+        return Navigate(page, state, kPrevious);
+    case PageKey::kEnter:
+        // From the keyboard alone: Enter opens the current starter's "Tid".
+        if (!state.noClasses && Starters(page.app.meet) > 0) ShowStarter(page, state, true);
+        return;
+    default:
+        return;
+    }
 }
 
 }  // namespace
