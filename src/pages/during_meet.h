@@ -99,6 +99,7 @@ struct State {
     int32_t clockClass = -1;      // the class the meet clock was last reset for
     int32_t bigScreenClass = -1;  // the class the big screen was asked to show; -1 hidden
     bool choosing = false;        // the participant chooser was opened from here
+    int32_t followed = -1;        // the starter the results list was last scrolled to
     SavedMeet saved;
 };
 
@@ -155,6 +156,10 @@ void SetUpListPanel(PageContext& page, State& state);
 void FillRow(PageContext& page, State& state, int32_t row);
 void RowChosen(PageContext& page, State& state, int32_t row);
 void PaintPage(PageContext& page, State& state);
+// After a result or another starter: the status line and the results drawn
+// again and shown at once, without composing the whole window (what else
+// changed, fields, boxes and buttons, drew itself).
+void RefreshResults(PageContext& page, State& state);
 
 // ---- print popups and the big screen (during_meet_print.cpp)
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "app/app_state.h"
 #include "app/text_tables.h"
@@ -15,6 +16,7 @@
 #include "ui/list_panel.h"
 #include "ui/text_drawing.h"
 #include "ui/ui_context.h"
+#include "ui/widget_set.h"
 
 namespace kavalto::during_meet {
 namespace {
@@ -126,11 +128,60 @@ void DrawHeadings(PageContext& page) {
     for (const auto& h : headings) DrawText(page.ui.screen, colour, true, g.normalFontSize, h.x, y, h.text);
 }
 
-}  // namespace
+// A new current starter out of sight brings its row into the middle of the
+// list; otherwise the list stays where the operator scrolled it.
+void FollowStarter(ListPanel& panel, State& state, const MeetState& meet) {
+    if (meet.currentEquipage == state.followed) return;
+    state.followed = meet.currentEquipage;
+    const std::vector<ResultRow>& rows = meet.resultList.rows;
+    const auto found = std::find_if(rows.begin(), rows.end(),
+                                    [&](const ResultRow& r) { return r.equipage == meet.currentEquipage; });
+    if (found == rows.end() || panel.visibleRows <= 0) return;
+    const int32_t row = static_cast<int32_t>(found - rows.begin());
+    if (row >= panel.firstRow && row < panel.firstRow + panel.visibleRows) return;
+    panel.thumbPos = ThumbPosForRow(panel, std::max(row - panel.visibleRows / 2, 0), true);
+    NormaliseListPanel(panel);
+}
 
-void SetUpListPanel(PageContext& page, State&) {
+Rect StatusLineArea(const GridMetrics& g) {
+    const int32_t x = g.columnX[20];
+    return Rect{x, g.rowY[1], g.clientWidth - x, TextHeight(true, g.normalFontSize + 4) + 4};
+}
+
+void DrawStatusLine(PageContext& page, State& state, int32_t starters) {
+    const GridMetrics& g = page.ui.grid;
+    bool warning = false;
+    const std::string status = StatusText(page, state, starters, warning);
+    const Colour colour = warning ? kOrange : page.ui.skin.colours.obsText;
+    const int32_t size = g.normalFontSize + (warning ? 4 : 0);
+    DrawText(page.ui.screen, colour, true, size, g.columnX[20], g.rowY[1], status);
+}
+
+// The class's results into the list panel (drawn, and shown at once unless
+// the whole window is being composed); the big screen follows the class it
+// shows.
+void DrawResults(PageContext& page, State& state) {
     MeetState& meet = page.app.meet;
     ListPanel& panel = page.panel;
+    BuildResultList(meet, meet.currentClass, false);
+    panel.shown = true;
+    if (panel.rows != meet.resultList.allCount) {
+        panel.rows = meet.resultList.allCount;
+        ResetListPanel(panel, page.ui);
+    }
+    PlaceCells(panel, page.ui.grid);
+    FollowStarter(panel, state, meet);
+    panel.selectedRow = -1;
+    DrawListPanel(panel, page.ui);
+    if (state.bigScreenClass == meet.currentClass) page.host.RepaintBigScreen();
+}
+
+}  // namespace
+
+void SetUpListPanel(PageContext& page, State& state) {
+    MeetState& meet = page.app.meet;
+    ListPanel& panel = page.panel;
+    state.followed = -1;
     panel.id = kListPanelId;
     panel.reportHover = false;
     panel.grey = false;
@@ -190,31 +241,27 @@ void RowChosen(PageContext& page, State& state, int32_t row) {
 }
 
 void PaintPage(PageContext& page, State& state) {
-    MeetState& meet = page.app.meet;
-    const GridMetrics& g = page.ui.grid;
-    const int32_t starters = state.noClasses ? 0 : Starters(meet);
-    bool warning = false;
-    const std::string status = StatusText(page, state, starters, warning);
-    const Colour colour = warning ? kOrange : page.ui.skin.colours.obsText;
-    const int32_t size = g.normalFontSize + (warning ? 4 : 0);
-    DrawText(page.ui.screen, colour, true, size, g.columnX[20], g.rowY[1], status);
-
-    ListPanel& panel = page.panel;
+    const int32_t starters = state.noClasses ? 0 : Starters(page.app.meet);
+    DrawStatusLine(page, state, starters);
     if (starters == 0) {
-        panel.shown = false;
+        page.panel.shown = false;
         return;
     }
     DrawHeadings(page);
-    BuildResultList(meet, meet.currentClass, false);
-    panel.shown = true;
-    if (panel.rows != meet.resultList.allCount) {
-        panel.rows = meet.resultList.allCount;
-        ResetListPanel(panel, page.ui);
+    DrawResults(page, state);
+}
+
+void RefreshResults(PageContext& page, State& state) {
+    const int32_t starters = state.noClasses ? 0 : Starters(page.app.meet);
+    // An open drop-down lies over the list: the whole window then.
+    if (page.ui.painting || starters == 0 || !page.panel.shown || DropDownOpen(page.widgets)) {
+        return RequestRepaint(page.ui);
     }
-    PlaceCells(panel, g);
-    panel.selectedRow = -1;
-    DrawListPanel(panel, page.ui);
-    if (state.bigScreenClass == meet.currentClass) page.host.RepaintBigScreen();
+    const Rect area = StatusLineArea(page.ui.grid);
+    RestoreBackground(page.ui, area);
+    DrawStatusLine(page, state, starters);
+    Present(page.ui, area);
+    DrawResults(page, state);
 }
 
 }  // namespace kavalto::during_meet

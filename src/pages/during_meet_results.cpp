@@ -45,7 +45,7 @@ void StoreScore(PageContext& page, State& state) {
     SaveMeet(page, state);
     // A result given or taken back changes who is still to run.
     SearchNextStarter(page, state, -1);
-    RequestRepaint(page.ui);
+    RefreshResults(page, state);
 }
 
 // Raising a count stops at the largest value the record holds.

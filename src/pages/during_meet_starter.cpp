@@ -165,7 +165,7 @@ void SaveMeet(PageContext& page, State& state) {
     SavedMeet& saved = state.saved;
     if (bytes == saved.bytes && SameFile(saved, path)) return;
     saved.bytes.clear();
-    if (!Autosave(page)) return;
+    if (!SaveAutosaveBytes(meet, page.app.dataFolder, bytes)) return;
     struct stat info {};
     if (stat(path.c_str(), &info) != 0) return;
     saved.bytes = std::move(bytes);
@@ -288,7 +288,9 @@ void ShowStarter(PageContext& page, State& state, bool openTime) {
             BeginEdit(page.widgets, page.ui, kTime, score.time == 0 ? "" : nullptr);
         }
     }
-    RequestRepaint(page.ui);
+    // Fields, boxes and buttons drew themselves; the status line and the
+    // list follow.
+    RefreshResults(page, state);
 }
 
 }  // namespace kavalto::during_meet

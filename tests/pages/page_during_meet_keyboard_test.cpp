@@ -13,6 +13,7 @@
 #include "rules/start_order.h"
 #include "support/cli_runner.h"
 #include "support/meet_builder.h"
+#include "ui/list_panel.h"
 
 namespace kavalto {
 namespace {
@@ -75,6 +76,11 @@ TEST_F(KeyboardOnly, AClassOfFortyRecordedByKeysGivesTheExpectedResultsList) {
         SCOPED_TRACE(testing::Message() << "position " << position << ", equipage " << e);
         ASSERT_EQ(meet().currentEquipage, e);
         ASSERT_EQ(EditingField(widgets()), 350) << "Tid is open";
+        // The list keeps the current starter in sight, selected.
+        view()->repaint();
+        const ListPanel& panel = view()->listPanel();
+        ASSERT_GE(panel.selectedRow, 0);
+        EXPECT_EQ(meet().resultList.rows[static_cast<size_t>(panel.selectedRow)].equipage, e);
         const Result r = ResultOf(e);
         if (r.notPresent) {
             TypeText("i");

@@ -10,6 +10,7 @@
 #include "bigscreen/dlg_big_screen.h"
 #include "page_during_meet_fixture.h"
 #include "printing/print_request.h"
+#include "ui/ui_context.h"
 #include "rules/result_list.h"
 #include "ui/popup_menu.h"
 
@@ -76,6 +77,21 @@ TEST_F(DuringMeet, EachResultKeyChangesTheStarterAndTheAutosaveAtOnce) {
     EXPECT_EQ(SavedRun(0, kHoppSmall1).faults, 1);
     Letter('F');
     EXPECT_EQ(SavedRun(0, kHoppSmall1).faults, 2);
+}
+
+// A result redraws only the status line and the list; what the window
+// shows then is what a whole new paint shows.
+TEST_F(DuringMeet, AResultRedrawsTheWindowAsAWholePaintWould) {
+    for (int e = 1; e < 5; ++e) SetRun(meet(), e, kHoppSmall1, 0, 3000 + e);
+    ShowPage(kPageDuringMeet);
+    for (const char key : {'F', 'I'}) {  // 'I' makes the class complete: another status text
+        SCOPED_TRACE(key);
+        Letter(key);
+        const QImage shown = view()->screenImage();
+        RequestRepaint(ui());
+        view()->repaint();
+        EXPECT_TRUE(view()->screenImage() == shown);
+    }
 }
 
 TEST_F(DuringMeet, TheResultButtonsAddAndToggleAndAreSaved) {
