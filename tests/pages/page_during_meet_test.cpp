@@ -224,6 +224,30 @@ TEST_F(DuringMeet, TheStartNumberFindsItsClassAndATeamNumberOnlyInTheTeamClass) 
     }
 }
 
+// In the final the jump looks only in the classes the drop-down offers.
+TEST_F(DuringMeet, InTheFinalAStartNumberOfTheOtherDisciplineIsNotFound) {
+    meet().info.singleRun = 0;
+    meet().info.currentRun = 1;
+    meet().info.agilityFinal = 1;
+    Enter(meet(), 0, kHoppSmall1, 1);
+    Enter(meet(), 0, kAgilitySmall1, 1);
+    Enter(meet(), 1, kAgilitySmall1, 1);
+    meet().equipages[1].entries[kEntryAgility].startOrder[1] = 1;
+    meet().classes[kAgilitySmall1].courseLength[1] = 170;
+    meet().classes[kAgilitySmall1].standardTime[1] = 4100;
+    ShowPage(kPageDuringMeet);
+    ASSERT_EQ(meet().currentClass, kAgilitySmall1);
+    ClickButton(kNext);
+    ASSERT_EQ(Current(), 1);
+    EnterText(kStartNoField, "8001");  // Aks's Hopp number: a class of the qualification's other half
+    EXPECT_EQ(meet().currentClass, kAgilitySmall1);
+    EXPECT_EQ(Current(), 1);
+    EXPECT_EQ(Field(kStartNoField), "8102");
+    EXPECT_EQ(EditingField(widgets()), kTimeField);
+    EnterText(kStartNoField, "8101");
+    EXPECT_EQ(Current(), 0);
+}
+
 TEST_F(DuringMeet, TheMaximumTimeIsTheStandardTimeTimesThePercentTruncated) {
     const struct {
         int32_t percent;
@@ -316,15 +340,29 @@ TEST_F(DuringMeet, TheDropDownOffersTheRunsClassesAndInTheFinalOnlyItsDiscipline
     }
 }
 
+// No class in the run, or a run the meet file cannot mean: nothing to show
+// and nothing taken.
 TEST_F(DuringMeet, NoClassInTheRunLeavesThePageInert) {
-    for (ClassRecord& c : meet().classes) c.inRun[0] = 0;
-    ShowPage(kPageDuringMeet);
-    for (const int32_t id : {kClock, kShowBig, kResultsButton, kAddFault, kNextOpen, kFind}) EXPECT_FALSE(Enabled(id)) << id;
-    EXPECT_FALSE(FieldEnabled(kTimeField));
-    const RunResult before = Run(0, kHoppSmall1);
-    Letter('F');
-    EXPECT_EQ(Run(0, kHoppSmall1).faults, before.faults);
-    EXPECT_FALSE(view()->listPanel().shown);
+    const struct {
+        const char* name;
+        int32_t run;
+        bool classes;
+    } cases[] = {{"no class", 0, false}, {"a run outside 0 and 1", 7, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.classes) {
+            for (ClassRecord& k : meet().classes) k.inRun[0] = 0;
+        }
+        meet().info.currentRun = c.run;
+        ShowPage(kPageDuringMeet);
+        for (const int32_t id : {kClock, kShowBig, kResultsButton, kAddFault, kNextOpen, kFind}) EXPECT_FALSE(Enabled(id)) << id;
+        EXPECT_FALSE(FieldEnabled(kTimeField));
+        Letter('F');
+        Key(Qt::Key_Return);
+        EXPECT_EQ(meet().equipages[0].entries[kEntryHopp].run[0].faults, 0);
+        EXPECT_FALSE(view()->listPanel().shown);
+        MakeMeetDay(meet());
+    }
 }
 
 TEST_F(DuringMeet, AClassWithoutStartersShowsNoStarterAndTakesNoResult) {
@@ -526,6 +564,23 @@ TEST_F(DuringMeet, ThePrintPopupsFillTheRequest) {
     // Nothing run yet: an empty list leaves the page as it is.
     ClickPopupEntry(448);
     EXPECT_EQ(view()->page(), kPageDuringMeet);
+}
+
+// The judges list holds ten names; more judges than that give ten entries.
+TEST_F(DuringMeet, DommerlisterOffersTheFirstTenJudgesOfTheRun) {
+    for (int slot = 3; slot < 12; ++slot) {
+        ClassRecord& c = meet().classes[static_cast<size_t>(slot)];
+        c.inRun[0] = 1;
+        CopyText(c.judge, "Dommer " + std::to_string(slot));
+    }
+    ShowPage(kPageDuringMeet);
+    ClickButton(kJudgeButton);
+    std::vector<int32_t> expected;
+    for (int32_t code = 401; code <= 410; ++code) expected.push_back(code);
+    expected.push_back(443);
+    EXPECT_EQ(PopupCodes(), expected);
+    EXPECT_EQ(FieldText(meet().texts.judges[0]), "Per Dommer");
+    EXPECT_EQ(FieldText(meet().texts.judges[9]), "Dommer 11");
 }
 
 TEST_F(DuringMeet, TheBigScreenNeedsAnExtraMonitorAndShowsTheClass) {
