@@ -135,6 +135,7 @@ void Enter(PageContext& page, State& state) {
     // The clock may run on from before (a look-up on page 7 or the preview).
     if (page.host.ClockRunning()) Select(page.bar, page.ui, kClock);
 
+    if (!IsClubMeet(meet)) Remove(page.bar, kJudgeLists);
     int32_t first = -1;
     FillClassList(page, first);
     if (first < 0) return ShowNoClasses(page, state);
@@ -144,7 +145,6 @@ void Enter(PageContext& page, State& state) {
     const bool returning = previous == kPageParticipants || previous == kPagePrintList;
     meet.currentClass = returning && Offered(meet, state.rememberedClass) ? state.rememberedClass : first;
     SelectValue(page.widgets, page.ui, kClassList, meet.currentClass);
-    if (!IsClubMeet(meet)) Remove(page.bar, kJudgeLists);
 
     if (previous == kPageParticipants && state.choosing) {
         state.choosing = false;

@@ -599,6 +599,29 @@ TEST_F(DuringMeet, TheBigScreenNeedsAnExtraMonitorAndShowsTheClass) {
     EXPECT_EQ(platform.warnings.size(), 1u);
 }
 
+// The big screen builds the shared results list for its own class while it
+// paints; the page's class and its list on the screen stay as they were.
+TEST_F(DuringMeet, ABigScreenPaintOfAnotherClassLeavesThePagesList) {
+    platform.monitors = {{{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}}, {0, 0, 3200, 1080}};
+    SetRun(meet(), 0, kAgilitySmall1, 0, 3500);
+    PickClass(kAgilitySmall1);
+    ClickButton(kShowBig);
+    PickClass(kHoppSmall1);
+    Letter('F');
+    view()->repaint();
+    const QImage before = view()->screenImage();
+    std::vector<DrawnText> drawn;
+    ASSERT_TRUE(view()->bigScreen().ComposeFrame(1280, 1024, &drawn));
+    bool agility = false;
+    for (const DrawnText& t : drawn) agility = agility || t.text.find("Agility") != std::string::npos;
+    EXPECT_TRUE(agility) << "the big screen shows its own class";
+    EXPECT_EQ(meet().resultList.classSlot, kHoppSmall1);
+    EXPECT_FALSE(meet().resultList.combined);
+    RequestRepaint(ui());
+    view()->repaint();
+    EXPECT_TRUE(view()->screenImage() == before);
+}
+
 // The clock's text reaches the big screen only while page 5 shows it.
 TEST_F(DuringMeet, TheClockTicksOnOtherPagesWithoutTouchingTheBigScreen) {
     ClickButton(kClock);
