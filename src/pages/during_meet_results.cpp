@@ -53,6 +53,15 @@ void AddOne(int32_t& count) {
     if (count < std::numeric_limits<int32_t>::max()) ++count;
 }
 
+// The field's commit came from Enter or Tab, whose end of the row (event
+// 17) waits to be handled right after it.
+bool RowEndFollows(const UiContext& ui, int32_t id) {
+    for (const QueuedEvent& queued : ui.pending) {
+        if (queued.event.type == kEventEntryComplete && queued.event.id == id) return true;
+    }
+    return false;
+}
+
 void ResultTyped(PageContext& page, State& state, int32_t id) {
     if (!ScoreCurrent(page)) return;
     RunScore& score = page.app.meet.runScore;
@@ -63,6 +72,12 @@ void ResultTyped(PageContext& page, State& state, int32_t id) {
     // Shown back as the record holds it (a refused number as before).
     SetText(page.widgets, page.ui, id, field);
     if (!value) return;
+    if (RowEndFollows(page.ui, id)) {
+        // Enter or Tab ended the row: the next starter is shown at once, and
+        // that saves the meet and draws the results.
+        StoreRunScore(page.app.meet, page.app.meet.currentEquipage, page.app.meet.currentClass);
+        return;
+    }
     StoreScore(page, state);
 }
 
