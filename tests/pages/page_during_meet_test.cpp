@@ -564,6 +564,32 @@ TEST_F(DuringMeet, ThePrintPopupsFillTheRequest) {
     // Nothing run yet: an empty list leaves the page as it is.
     ClickPopupEntry(448);
     EXPECT_EQ(view()->page(), kPageDuringMeet);
+    // Once run, the starter's own form.
+    Letter('F');
+    ClickButton(kCritique);
+    ClickPopupEntry(448);
+    ASSERT_EQ(view()->page(), kPagePrintList);
+    EXPECT_EQ(app->printRequest.kind, kPrintJudgeSheets);
+    EXPECT_EQ(app->printRequest.equipage, 0);
+    EXPECT_FALSE(app->printRequest.all || app->printRequest.byClass);
+    EXPECT_EQ(app->printRequest.count(), 1);
+}
+
+// "Sammenlagte Resultater" answers only when some class of the run has a
+// combined list.
+TEST_F(DuringMeet, SammenlagteResultaterNeedsAPairInTheRun) {
+    const struct {
+        const char* name;
+        bool agilityInRun;
+        bool enabled;
+    } cases[] = {{"Hopp and Agility Small 1", true, true}, {"no pair", false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        meet().classes[kAgilitySmall1].inRun[0] = c.agilityInRun ? 1 : 0;
+        ShowPage(kPageDuringMeet);
+        EXPECT_EQ(Enabled(kCombinedButton), c.enabled);
+        EXPECT_TRUE(Enabled(kResultsButton));
+    }
 }
 
 // The judges list holds ten names; more judges than that give ten entries.
