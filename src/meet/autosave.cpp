@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "meet/meet_file.h"
+#include "meet/reported_write.h"
 
 namespace kavalto {
 namespace {
@@ -88,8 +89,13 @@ std::string AutosavePath(const std::string& dataFolder) {
 }
 
 bool SaveAutosave(MeetState& meet, const std::string& dataFolder) {
+    const std::vector<uint8_t> bytes = SerializeMeet(meet);
+    return SaveAutosaveBytes(meet, dataFolder, bytes);
+}
+
+bool SaveAutosaveBytes(MeetState& meet, const std::string& dataFolder, std::span<const uint8_t> bytes) {
     const std::string path = AutosavePath(dataFolder);
-    return WriteMeetFile(meet, path, path + kBackupSuffix);
+    return WriteFileReported(*meet.notifier, path, bytes, path + kBackupSuffix);
 }
 
 AutosaveStart LoadAutosaveAtStart(MeetState& meet, const std::string& dataFolder, std::string* setAsidePath) {

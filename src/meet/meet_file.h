@@ -58,6 +58,9 @@ std::string KeepReplacedMeet(MeetState& meet, const std::string& dataFolder);
 // Saves "Current.agi" in the data folder; the previous good autosave is kept
 // beside it as "Current.agi.bak".
 bool SaveAutosave(MeetState& meet, const std::string& dataFolder);
+// The same with the meet's bytes already made (SerializeMeet), for a caller
+// that keeps them to know whether the next save would change anything.
+bool SaveAutosaveBytes(MeetState& meet, const std::string& dataFolder, std::span<const uint8_t> bytes);
 
 enum class AutosaveStart {
     kLoaded,

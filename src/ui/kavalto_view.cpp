@@ -423,7 +423,9 @@ void CKavaltoView::RepeatTimerTick() {
 
 void CKavaltoView::ClockTimerTick() {
     if (!Ready() || !TickClock(clock_)) return;
-    if (CurrentFlags().meetClock && !bar_.popup.open) DrawClock(clock_, ui_);
+    // Elsewhere the clock counts on unseen, on the big screen too.
+    if (!CurrentFlags().meetClock || bar_.popup.open) return;
+    DrawClock(clock_, ui_);
     bigScreen_->CopyClockText(ClockText(clock_));
 }
 
