@@ -181,6 +181,10 @@ bool Press(ButtonBar& bar, UiContext& ui, int32_t x, int32_t y) {
     if (bar.popup.open) return TrackPopup(bar, ui, x, y, true);
     const int32_t index = bar.hovered;
     if (!ValidIndex(bar, index)) return false;
+    // The hover mark is stale when the pointer went straight from a button
+    // onto a text field or drop-down (they claim the point before the
+    // buttons are tracked): a press there is not the button's.
+    if (HitTest(bar, ui, x, y) != index) return false;
     Button& b = bar.buttons[static_cast<size_t>(index)];
     if (!b.enabled) return true;
     if (b.kind == kKindRadio) ReleaseGroup(bar, ui, b.group, index);

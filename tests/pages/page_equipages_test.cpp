@@ -227,6 +227,23 @@ TEST_F(EquipagePage, TickingAClassGivesAStartNumberOnlyWhenTheEntryHasNone) {
     EXPECT_EQ(AutosavedMeet().equipages[0].entries[kEntryAgility].entered[0], 0);
 }
 
+// The pointer going straight from a class box onto the handler field beside
+// it leaves the box's hover mark behind; the click belongs to the field.
+TEST_F(EquipagePage, AClickOnTheHandlerFieldNextToAClassBoxLeavesTheBoxAlone) {
+    SmallMeet();
+    ShowEquipage(1);
+    ClickButton(kAgilityBox);
+    ASSERT_EQ(Entry(1, kEntryAgility).entered[0], 1);
+    ClickItem(100);
+    EXPECT_EQ(Entry(1, kEntryAgility).entered[0], 1);
+    EXPECT_TRUE(Checked(kAgilityBox));
+    EXPECT_EQ(EditingField(widgets()), 100);
+    PressKey(Qt::Key_A, Qt::ControlModifier);
+    TypeText("Per Berg jr.");
+    PressKey(Qt::Key_Return);
+    EXPECT_STREQ(AutosavedMeet().equipages[1].entries[kEntryAgility].handler, "Per Berg jr.");
+}
+
 // The size: a dog from the club's file asks first (and No changes nothing),
 // a late entry is moved at once; all four entries go to the new size's
 // classes with their entered marks, handlers and numbers.
