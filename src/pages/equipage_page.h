@@ -62,8 +62,9 @@ struct EquipagePageState {
 EquipageRecord* ShownEquipage(PageContext& page);
 // Every field, box and drop-down loaded from the equipage shown and every
 // button enabled as the meet, the run and the equipage allow; the empty mode
-// follows the number of equipages. A record the showing corrects (the
-// classes its size and levels select, a male's season mark) is autosaved.
+// follows the number of equipages. What the showing corrects in the record
+// (an entered class that is not the one its size and levels select, a
+// male's season mark) is autosaved.
 void ShowEquipage(PageContext& page, EquipagePageState& state);
 // The team classes' start order of their dogs; autosaved when it changed.
 void OrderTeamStarts(PageContext& page);

@@ -17,6 +17,7 @@
 #include "pages/page_kit.h"
 #include "pages/pages.h"
 #include "pages/record_stepping.h"
+#include "rules/equipage_changes.h"
 #include "rules/scoring.h"
 #include "rules/start_order.h"
 #include "ui/button_bar.h"
@@ -158,19 +159,27 @@ void EnableItem(PageContext& page, int32_t id, bool on) {
     SetEnabled(page.widgets, page.ui, id, on);
 }
 
-// The entries' classes, boxes, start numbers and handlers. Answers whether
-// a class the dog's size and levels select was stored.
+// The entries' classes, boxes, start numbers and handlers. Each entry holds
+// the class the dog's size and levels select; an entry entered in another
+// one moves with its places in the start orders. Answers whether one moved.
+// (The equipage is the one shown.)
 bool ShowEntries(PageContext& page, EquipageRecord& e) {
     MeetState& meet = Meet(page);
     const int32_t run = meet.info.currentRun;
     const bool openOffered = OpenClassesOffered(meet);
-    bool stored = false;
+    bool moved = false;
     for (const EntryControls& c : kEntryControls) {
         ClassEntry& entry = e.entries[c.kind];
         const int slot = ClassOfEntry(e, c.kind, e.size);
         if (slot >= 0 && entry.classSlot != slot) {
-            entry.classSlot = slot;
-            stored = true;
+            if (entry.entered[0] != 0 || entry.entered[1] != 0) {
+                MoveEntryToClass(meet, meet.currentEquipage, c.kind, slot);
+                moved = true;
+            } else {
+                // Not in any class: nothing else refers to it, and the next
+                // commit saves it.
+                entry.classSlot = slot;
+            }
         }
         const bool entered = IsRunIndex(run) && entry.entered[run] != 0;
         char number[16] = "";
@@ -183,7 +192,7 @@ bool ShowEntries(PageContext& page, EquipageRecord& e) {
         SetPressed(page, c.box, entered);
         EnableItem(page, c.handlerField, entered);
     }
-    return stored;
+    return moved;
 }
 
 // The buttons as the meet, the run and the place of the equipage shown allow.

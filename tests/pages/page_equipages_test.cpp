@@ -306,6 +306,21 @@ TEST_F(EquipagePage, ASizeChangeAsksUnlessLateAndMovesAllFourEntries) {
     }
 }
 
+// A file whose entry is entered in a class the dog's level does not
+// select: the showing moves it there with its place, and saves it.
+TEST_F(EquipagePage, AnEnteredClassThatIsNotTheDogsLevelMovesWhenShown) {
+    SmallMeet();
+    const int bella = test::AddEquipage(meet(), "Bella");
+    test::Enter(meet(), bella, kHoppSmall1 + 1, 0, 201).startOrder[0] = 0;
+    Dog(0).hoppLevel = 1;  // Tass, entered in Hopp Small 1
+    ShowEquipage(0);
+    EXPECT_EQ(Entry(0, kEntryHopp).classSlot, kHoppSmall1 + 1);
+    EXPECT_EQ(Entry(0, kEntryHopp).entered[0], 1);
+    EXPECT_EQ(test::StartOrderNames(meet(), kHoppSmall1 + 1, 0), (Names{"Bella", "Tass"}));
+    EXPECT_EQ(test::StartOrderFaults(meet()), "");
+    EXPECT_EQ(AutosavedMeet().equipages[0].entries[kEntryHopp].classSlot, kHoppSmall1 + 1);
+}
+
 TEST_F(EquipagePage, ALevelChangeMovesTheEnteredLevelClassOnly) {
     SmallMeet();
     Dog(0).size = 1;
