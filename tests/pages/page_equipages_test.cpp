@@ -321,6 +321,25 @@ TEST_F(EquipagePage, AnEnteredClassThatIsNotTheDogsLevelMovesWhenShown) {
     EXPECT_EQ(AutosavedMeet().equipages[0].entries[kEntryHopp].classSlot, kHoppSmall1 + 1);
 }
 
+// A size or level outside its range (a damaged file) selects no class:
+// nothing is offered or stored until a size is picked.
+TEST_F(EquipagePage, ASizeOrLevelOutsideItsRangeSelectsNoClass) {
+    SmallMeet();
+    Dog(1).size = 7;
+    Dog(1).hoppLevel = -3;
+    ShowEquipage(1);
+    for (const int32_t id : {kAgilityBox, kHoppBox, kAgilityOpenBox, kHoppOpenBox}) EXPECT_FALSE(Enabled(id)) << id;
+    for (int kind = 0; kind < 4; ++kind) EXPECT_EQ(Entry(1, kind).classSlot, 0) << kind;
+    platform.answers.push_back(true);
+    PickOption(308, 1);
+    EXPECT_EQ(Dog(1).size, 1);
+    EXPECT_EQ(Entry(1, kEntryAgility).classSlot, kAgilityMedium1);
+    EXPECT_TRUE(Enabled(kAgilityBox));
+    EXPECT_FALSE(Enabled(kHoppBox));
+    EXPECT_EQ(Entry(1, kEntryHopp).classSlot, 0);
+    EXPECT_EQ(AutosavedMeet().equipages[1].size, 1);
+}
+
 TEST_F(EquipagePage, ALevelChangeMovesTheEnteredLevelClassOnly) {
     SmallMeet();
     Dog(0).size = 1;
