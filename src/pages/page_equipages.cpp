@@ -11,6 +11,7 @@
 
 #include "app/app_state.h"
 #include "app/text_tables.h"
+#include "meet/class_catalogue.h"
 #include "meet/text_field.h"
 #include "pages/equipage_page.h"
 #include "pages/page_counter.h"
@@ -88,7 +89,7 @@ constexpr FieldBinding<EquipageRecord> kFields[] = {
     Bind<&EquipageRecord::club>(85),     Bind<&EquipageRecord::email>(kEmailField),
 };
 
-// What the page's buttons would be without an equipage or in the final.
+// The buttons that work on the equipage shown or the meet's equipages.
 constexpr int32_t kNeedEquipage[] = {kEditStartList, kStartNumbers, kStartLists, kScribeForms, kMiscLists, kSearch};
 
 using State = EquipagePageState;
@@ -125,8 +126,8 @@ bool HasAtSign(const EquipageRecord& e) { return FieldText(e.email).find('@') !=
 // A club meet where no Open class takes part offers no Open boxes.
 bool OpenClassesOffered(const MeetState& meet) {
     if (meet.info.meetForm != 1) return true;
-    for (int slot = 3; slot < 24; slot += 4) {
-        if (TakesPart(meet, slot, 0)) return true;
+    for (int slot = 0; slot < kFirstTeamClass; ++slot) {
+        if (IsOpenClass(slot) && TakesPart(meet, slot, 0)) return true;
     }
     return false;
 }
