@@ -18,6 +18,7 @@ void OpenParticipantChooser(PageContext& page, const ParticipantChoice& mode) {
 
 void OpenMiscellaneousLists(PageContext& page) {
     page.app.pageLinks.listsPicked = -1;
+    page.app.pageLinks.listsPickedTeam = false;
     page.host.SwitchPage(kPageLists);
 }
 

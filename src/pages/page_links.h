@@ -30,6 +30,7 @@ struct ParticipantChoice {
 struct PageLinks {
     ParticipantChoice chooser;       // page 7
     int32_t listsPicked = -1;        // page 9: equipage index (team index in the team list)
+    bool listsPickedTeam = false;    // page 9: the row was one of its team list
     int32_t editorClass = -1;        // page 11: the class slot to edit
 };
 

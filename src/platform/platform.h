@@ -62,6 +62,8 @@ public:
 
     // True while a Ctrl key is held down.
     virtual bool CtrlHeld() = 0;
+    // True while an Alt key is held down; a stand-in that cannot tell says no.
+    virtual bool AltHeld() { return false; }
     // For long batches: true when Esc was pressed since the last call.
     // Other input that arrives meanwhile is dropped, so nothing else runs
     // in the middle of the batch.
@@ -70,8 +72,8 @@ public:
     virtual std::optional<PrinterInfo> DefaultPrinter() = 0;
 };
 
-// Opens the user's mail program on "mailto:" and the address, at most 199
-// characters in all.
+// Opens the user's mail program on "mailto:" and the address (UTF-8),
+// percent-encoded, at most 199 characters in all (MailtoAddress).
 bool OpenMailClient(Platform& platform, const std::string& address);
 
 }  // namespace kavalto

@@ -45,6 +45,10 @@ bool QtPlatform::CtrlHeld() {
     return (QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier) != 0;
 }
 
+bool QtPlatform::AltHeld() {
+    return (QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier) != 0;
+}
+
 bool QtPlatform::EscapePressed() {
     EscapeWatch watch;
     QCoreApplication::instance()->installEventFilter(&watch);

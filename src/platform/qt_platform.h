@@ -28,6 +28,7 @@ public:
     MonitorInfo Monitors() override;
 
     bool CtrlHeld() override;
+    bool AltHeld() override;
     bool EscapePressed() override;
 
     std::optional<PrinterInfo> DefaultPrinter() override;

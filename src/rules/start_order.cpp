@@ -119,12 +119,15 @@ void RemoveTeamFromStartOrder(MeetState& meet, int teamClass, int32_t team) {
 }
 
 void MoveToEndForSeason(MeetState& meet, int32_t equipage) {
-    if (!IsEquipageIndex(meet, equipage)) return;
+    int run = 0;
+    if (!IsEquipageIndex(meet, equipage) || !CurrentRun(meet, run)) return;
     for (int kind = 0; kind < kEntryTeam; ++kind) {
         const ClassEntry& entry = meet.equipages[static_cast<size_t>(equipage)].entries[kind];
         const int classSlot = entry.classSlot;
-        // An entry holding a class of another kind would move another entry.
-        if (entry.entered[0] == 0 || !IsClassSlot(classSlot) || EntryOfClass(classSlot) != kind) continue;
+        // Only the orders the dog is in for the run shown: an entry not in
+        // the final has no place in its order to leave. An entry holding a
+        // class of another kind would move another entry.
+        if (entry.entered[run] == 0 || !IsClassSlot(classSlot) || EntryOfClass(classSlot) != kind) continue;
         RemoveFromStartOrder(meet, classSlot, equipage);
         AppendToStartOrder(meet, classSlot, equipage);
     }

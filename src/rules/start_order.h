@@ -26,7 +26,7 @@ void RemoveFromStartOrder(MeetState& meet, int classSlot, int32_t equipage);
 void RemoveTeamFromStartOrder(MeetState& meet, int teamClass, int32_t team);
 
 // A bitch in season starts last: the equipage is moved to the end of every
-// individual class it is entered in for the first run.
+// individual class it is entered in for the current run.
 void MoveToEndForSeason(MeetState& meet, int32_t equipage);
 
 // Rebuilds the positions of one class for the current run. A class that is

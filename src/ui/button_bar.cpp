@@ -94,6 +94,15 @@ void SetVisible(ButtonBar& bar, UiContext& ui, int32_t id, bool on) {
     Present(ui, area);
 }
 
+void SetEnabled(ButtonBar& bar, UiContext& ui, int32_t id, bool on) {
+    const int32_t index = FindButton(bar, id);
+    if (index < 0) return;
+    Button& b = bar.buttons[static_cast<size_t>(index)];
+    if ((b.enabled != 0) == on) return;
+    b.enabled = on ? 1 : 0;
+    DrawButton(bar, ui, index);
+}
+
 void Select(ButtonBar& bar, UiContext& ui, int32_t id) {
     const int32_t index = FindButton(bar, id);
     if (index < 0) return;
@@ -188,6 +197,10 @@ bool Press(ButtonBar& bar, UiContext& ui, int32_t x, int32_t y) {
     if (bar.popup.open) return TrackPopup(bar, ui, x, y, true);
     const int32_t index = bar.hovered;
     if (!ValidIndex(bar, index)) return false;
+    // The hover mark is stale when the pointer went straight from a button
+    // onto a text field or drop-down (they claim the point before the
+    // buttons are tracked): a press there is not the button's.
+    if (HitTest(bar, ui, x, y) != index) return false;
     Button& b = bar.buttons[static_cast<size_t>(index)];
     if (!b.enabled) return true;
     if (b.kind == kKindRadio) ReleaseGroup(bar, ui, b.group, index);

@@ -35,6 +35,7 @@ public:
     std::string programFolder = "/opt/kavalto";
     MonitorInfo monitors{{{0, 0, 1920, 1080}}, {0, 0, 1920, 1080}};
     bool ctrlHeld = false;
+    bool altHeld = false;
     int escapeAfterCalls = -1;  // Esc is seen at this call (counting from 1); -1 never
     int escapeCalls = 0;
     std::optional<PrinterInfo> printer;
@@ -68,6 +69,7 @@ public:
     std::string ProgramFolder() override { return programFolder; }
     MonitorInfo Monitors() override { return monitors; }
     bool CtrlHeld() override { return ctrlHeld; }
+    bool AltHeld() override { return altHeld; }
     bool EscapePressed() override { return ++escapeCalls == escapeAfterCalls; }
     std::optional<PrinterInfo> DefaultPrinter() override { return printer; }
 

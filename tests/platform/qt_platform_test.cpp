@@ -154,15 +154,19 @@ TEST(QtMonitors, PrimaryScreenFirstInsideTheVirtualScreen) {
     EXPECT_GE(monitors.virtualScreen.left + monitors.virtualScreen.width, primary.left + primary.width);
 }
 
+// The address goes percent-encoded; a cut never splits a character's
+// escapes (the "ø" at 192 would need six more).
 TEST(MailClient, OpensMailtoCutTo199Characters) {
     test::ScriptedPlatform platform;
     OpenMailClient(platform, "ole@klubb.no");
     OpenMailClient(platform, std::string(300, 'x') + "@klubb.no");
     OpenMailClient(platform, std::string(191, 'x') + "ø@a.no");
-    ASSERT_EQ(platform.openedAddresses.size(), 3u);
+    OpenMailClient(platform, std::string(100, 'x') + "ø@a.no");
+    ASSERT_EQ(platform.openedAddresses.size(), 4u);
     EXPECT_EQ(platform.openedAddresses[0], "mailto:ole@klubb.no");
     EXPECT_EQ(platform.openedAddresses[1], "mailto:" + std::string(192, 'x'));
-    EXPECT_EQ(platform.openedAddresses[2], "mailto:" + std::string(191, 'x') + "ø");
+    EXPECT_EQ(platform.openedAddresses[2], "mailto:" + std::string(191, 'x'));
+    EXPECT_EQ(platform.openedAddresses[3], "mailto:" + std::string(100, 'x') + "%C3%B8@a.no");
 }
 
 }  // namespace
