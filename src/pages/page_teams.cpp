@@ -6,15 +6,16 @@
 #include <utility>
 
 #include "app/app_state.h"
+#include "app/cp1252.h"
 #include "app/text_tables.h"
 #include "meet/class_catalogue.h"
 #include "meet/text_field.h"
-#include "pages/mail_link.h"
 #include "pages/page_counter.h"
 #include "pages/page_kit.h"
 #include "pages/page_links.h"
 #include "pages/pages.h"
 #include "pages/record_stepping.h"
+#include "platform/platform.h"
 #include "printing/print_request.h"
 #include "rules/scoring.h"
 #include "rules/start_order.h"
@@ -283,7 +284,7 @@ void ApplyEditRules(PageContext& page, const State& state) {
     for (const int32_t id : {kEditStartList, kStartLists, kScribeForms, kEntryForms}) {
         SetEnabled(page.bar, page.ui, id, !state.emptyMode);
     }
-    SetEnabled(page.bar, page.ui, kSendMail, teams && HasAtSign(FieldText(team->email)));
+    SetEnabled(page.bar, page.ui, kSendMail, teams && FieldText(team->email).find('@') != std::string_view::npos);
 }
 
 void ShowValueBox(PageContext& page, int32_t id, const std::string& text) {
@@ -637,7 +638,7 @@ void OnButton(PageContext& page, State& state, int32_t id) {
         return OpenMenu(page, kScribeForms, kWhichForm, {kThisTeam, kAllClasses, kChooseClass});
     case kEntryForms: return OpenMenu(page, kEntryForms, kWhichNumbers, {kThisTeam, kAllTeams});
     case kSendMail:
-        if (const TeamRecord* team = CurrentTeam(page)) SendMailTo(page, FieldText(team->email));
+        if (const TeamRecord* team = CurrentTeam(page)) OpenMailClient(PagePlatform(page), Cp1252ToUtf8(FieldText(team->email)));
         return;
     default: return;
     }

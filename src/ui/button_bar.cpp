@@ -94,15 +94,6 @@ void SetVisible(ButtonBar& bar, UiContext& ui, int32_t id, bool on) {
     Present(ui, area);
 }
 
-void SetEnabled(ButtonBar& bar, UiContext& ui, int32_t id, bool on) {
-    const int32_t index = FindButton(bar, id);
-    if (index < 0) return;
-    Button& b = bar.buttons[static_cast<size_t>(index)];
-    if ((b.enabled != 0) == on) return;
-    b.enabled = on ? 1 : 0;
-    DrawButton(bar, ui, index);
-}
-
 void Select(ButtonBar& bar, UiContext& ui, int32_t id) {
     const int32_t index = FindButton(bar, id);
     if (index < 0) return;

@@ -62,9 +62,6 @@ void LoadPageButtons(ButtonBar& bar, std::span<const ButtonTemplate> buttons);
 void Remove(ButtonBar& bar, int32_t id);
 // Shown: drawn at once. Hidden: the background under it restored and shown.
 void SetVisible(ButtonBar& bar, UiContext& ui, int32_t id, bool on);
-// A disabled button takes no press and wears the disabled colours; redrawn
-// when it changes.
-void SetEnabled(ButtonBar& bar, UiContext& ui, int32_t id, bool on);
 // Pressed; a radio button first releases the others of its group.
 void Select(ButtonBar& bar, UiContext& ui, int32_t id);
 void Release(ButtonBar& bar, UiContext& ui, int32_t id);

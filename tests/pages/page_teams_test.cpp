@@ -9,7 +9,7 @@
 #include "meet/class_catalogue.h"
 #include "meet/text_field.h"
 #include "page_harness.h"
-#include "pages/mail_link.h"
+#include "mail/mailto_address.h"
 #include "pages/page_counter.h"
 #include "pages/page_links.h"
 #include "printing/print_request.h"
@@ -192,7 +192,7 @@ TEST_F(TeamsPage, EveryFieldIsStoredAndAutosavedAndTheMailAddressEncoded) {
     ClickButton(4081);
     ASSERT_EQ(platform.openedAddresses.size(), 1u);
     EXPECT_EQ(platform.openedAddresses[0], "mailto:kari%20hansen@hk.no%3Fcc%3Dx");
-    EXPECT_EQ(MailtoAddress("\xf8ystein@hk.no"), "%C3%B8ystein@hk.no");
+    EXPECT_EQ(MailtoAddress("\xc3\xb8ystein@hk.no"), "mailto:%C3%B8ystein@hk.no");
 
     // A handler field of an empty place changes nothing.
     EnterText(119, "Ingen");
