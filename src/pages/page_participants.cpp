@@ -89,7 +89,7 @@ constexpr PanelColumn kTeamColumns[] = {{1, 5}, {4, 5}, {8, 15}, {24, 15}};
 // the page to go back to belong to one opening.
 struct State {
     int32_t returnPage = kPageMeet;
-    bool allClasses = false;
+    bool allClasses = true;  // the first opening lists every class
     int32_t sortKey = kKeyRegNo;
     int32_t listClass = 0;
     std::vector<ChooserRow> rows;
@@ -324,12 +324,12 @@ void Paint(PageContext& page, State& state) {
     if (chooser.memberMode) {
         const int32_t size = chooser.memberSize >= 0 && chooser.memberSize <= 2 ? chooser.memberSize : 0;
         heading = LookupLabelText(meet, kSizeRestriction[size]);
-        if (!chooser.finalPick) heading += std::string("  (# = ") + LookupLabelText(meet, kInTeamAlready) + ")";
+        if (!chooser.finalPick) heading.append("  (# = ").append(LookupLabelText(meet, kInTeamAlready)).append(")");
     } else if (state.allClasses || !IsClassSlot(state.listClass)) {
         heading = LookupLabelText(meet, kAllClassesHeading);
     } else {
-        heading = std::string(LookupLabelText(meet, kClassWord)) + " " +
-                  std::string(FieldText(meet.classLongName[state.listClass]));
+        heading = LookupLabelText(meet, kClassWord);
+        heading.append(" ").append(FieldText(meet.classLongName[state.listClass]));
     }
     DrawPageHeading(page, 3, normal * 5 / 4, true, heading);
 

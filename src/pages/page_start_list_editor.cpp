@@ -228,7 +228,7 @@ void Handle(PageContext& page, State& state, const PageEvent& event) {
 void Paint(PageContext& page, State& state) {
     MeetState& meet = Meet(page);
     std::string title = LookupButtonText(meet, kTitleText);
-    if (IsClassSlot(state.editClass)) title += " " + std::string(FieldText(meet.classLongName[state.editClass]));
+    if (IsClassSlot(state.editClass)) title.append(" ").append(FieldText(meet.classLongName[state.editClass]));
     DrawPageTitle(page, 1, title);
     const bool team = TeamClass(state);
     const struct {
