@@ -4,7 +4,10 @@
 // scheduler can be started.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -51,9 +54,27 @@ std::vector<fs::path> WaitForJobs(const fs::path& folder, size_t count) {
     return files;
 }
 
+// The queue is one for the whole machine: tests that print on it take
+// turns through this lock, held from the queue's set-up to the last job.
+class QueueTurn {
+public:
+    QueueTurn() : fd_(open("/tmp/kavalto-cups-queue.lock", O_CREAT | O_RDWR, 0644)) {
+        if (fd_ >= 0) flock(fd_, LOCK_EX);
+    }
+    ~QueueTurn() {
+        if (fd_ >= 0) close(fd_);
+    }
+    QueueTurn(const QueueTurn&) = delete;
+    QueueTurn& operator=(const QueueTurn&) = delete;
+
+private:
+    int fd_;
+};
+
 class ListsPagePrinting : public test::ListPagesHarness {};
 
 TEST_F(ListsPagePrinting, AListOfThreePagesIsThreePrintJobs) {
+    const QueueTurn turn;
     const fs::path out = test::MakeTempFolder("lists-cups-pdf");
     const int status = std::system(("bash " + Script() + " " + out.string()).c_str());
     if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "no CUPS scheduler can be started here";
