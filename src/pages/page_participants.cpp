@@ -164,7 +164,6 @@ void FillClassCells(PageContext& page, int32_t slot, int32_t startNo) {
 }
 
 void FillTeamRow(PageContext& page, const TeamRecord& team, int32_t slot) {
-    BeginRow(page, kTeamColumns);
     FillClassCells(page, slot, team.startNo);
     const auto orUnknown = [&](std::string_view text) {
         return text.empty() ? std::string(LookupListText(Meet(page), kUnknown)) : std::string(text);
@@ -181,6 +180,7 @@ void FillRow(PageContext& page, State& state, int32_t n) {
     }
     const ChooserRow& row = state.rows[static_cast<size_t>(n)];
     if (row.team) {
+        BeginRow(page, kTeamColumns);
         if (row.index >= 0 && row.index < meet.teamCount()) {
             FillTeamRow(page, meet.teams[static_cast<size_t>(row.index)], row.classSlot);
         }
@@ -322,8 +322,10 @@ void Paint(PageContext& page, State& state) {
     const int32_t normal = page.ui.grid.normalFontSize;
     std::string heading;
     if (chooser.memberMode) {
-        const int32_t size = chooser.memberSize >= 0 && chooser.memberSize <= 2 ? chooser.memberSize : 0;
-        heading = LookupLabelText(meet, kSizeRestriction[size]);
+        // A size that is none lists nothing and names no size.
+        if (chooser.memberSize >= 0 && chooser.memberSize <= 2) {
+            heading = LookupLabelText(meet, kSizeRestriction[chooser.memberSize]);
+        }
         if (!chooser.finalPick) heading.append("  (# = ").append(LookupLabelText(meet, kInTeamAlready)).append(")");
     } else if (state.allClasses || !IsClassSlot(state.listClass)) {
         heading = LookupLabelText(meet, kAllClassesHeading);
