@@ -156,7 +156,9 @@ void FillRow(PageContext& page, State& state, int32_t n) {
 void Choose(PageContext& page, State& state, int32_t n) {
     if (n < 0 || n >= static_cast<int32_t>(state.rows.size())) return;
     const ParticipantListRow& row = state.rows[static_cast<size_t>(n)];
-    page.app.pageLinks.listsPicked = state.listKind == kListAllTeams ? row.team : row.equipage;
+    const bool team = state.listKind == kListAllTeams;
+    page.app.pageLinks.listsPicked = team ? row.team : row.equipage;
+    page.app.pageLinks.listsPickedTeam = team;
     page.host.SwitchPage(state.returnPage);
 }
 
@@ -174,6 +176,7 @@ void Activate(PageContext& page, State& state, bool on) {
         return;
     }
     page.app.pageLinks.listsPicked = -1;
+    page.app.pageLinks.listsPickedTeam = false;
     const int32_t previous = page.host.PreviousPage();
     if (previous != kPageLists && IsPage(previous)) state.returnPage = previous;
     LoadPage(page, kButtons, {});

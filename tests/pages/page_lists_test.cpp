@@ -127,14 +127,17 @@ TEST_F(ListsPage, AChosenRowGoesBackAndAvsluttReportsNothingAfterAnEarlierChoice
     ClickRow(RowWith(0, "HundB"));
     EXPECT_EQ(view()->page(), kPageEquipages);
     EXPECT_EQ(links().listsPicked, 4);
+    EXPECT_FALSE(links().listsPickedTeam);
 
     Open();
     ClickButton(kAllTeams);
     ClickRow(RowWith(0, "lynet"));
     EXPECT_EQ(links().listsPicked, 0) << "the team list hands back the team";
+    EXPECT_TRUE(links().listsPickedTeam);
 
     Open();
     EXPECT_EQ(links().listsPicked, -1);
+    EXPECT_FALSE(links().listsPickedTeam);
     ClickButton(kExit);
     EXPECT_EQ(view()->page(), kPageEquipages);
     EXPECT_EQ(links().listsPicked, -1);
