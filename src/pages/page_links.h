@@ -30,8 +30,12 @@ struct ParticipantChoice {
 struct PageLinks {
     ParticipantChoice chooser;       // page 7
     int32_t listsPicked = -1;        // page 9: equipage index (team index in the team list)
-    bool listsPickedTeam = false;    // page 9: the row was one of its team list
+    bool listsPickedTeam = false;    // page 9: listsPicked is a team (the equipage page ignores it)
     int32_t editorClass = -1;        // page 11: the class slot to edit
+    // Page 11's run while page 7 picks a finalist for it (the meet is in the
+    // first run meanwhile, so that page 7 lists that run's classes); -1 when
+    // no pick is under way.
+    int32_t finalPickRun = -1;
 };
 
 // Page 7 in one of its four modes (the flags of `chooser` as given, the

@@ -372,14 +372,15 @@ void CKavaltoView::TypeCharacter(const QString& text) {
     const QChar c = text.at(0);
     // Enter, Escape, Backspace, Tab and Delete are keys, not characters.
     if (c.unicode() < 32 || c.unicode() == 127) return;
-    for (const KeyEvent& key : kResultKeys) {
-        if (c.toUpper() == QLatin1Char(key.letter)) {
-            Dispatch(PageEvent{key.type, 0, 0});
-            return;
-        }
-    }
     const int32_t searchField = CurrentFlags().searchField;
-    if (searchField == 0) return;
+    // A page with a search field takes every letter into it, V, F, D and I
+    // too: it records no results.
+    if (searchField == 0) {
+        for (const KeyEvent& key : kResultKeys) {
+            if (c.toUpper() == QLatin1Char(key.letter)) Dispatch(PageEvent{key.type, 0, 0});
+        }
+        return;
+    }
     // The character starts the search word.
     BeginEdit(widgets_, ui_, searchField, Utf8ToCp1252(text.toStdString()).c_str());
     Send(ui_, PageEvent{kEventFieldCommitted, searchField, 0});

@@ -104,8 +104,8 @@ private:
     const PageFlags& CurrentFlags() const { return CurrentPage().flags; }
     Qt::CursorShape PageCursor(int32_t x, int32_t y);
     void TakeCursor(Qt::CursorShape shape);
-    // Character keys: V, F, D, I to every page, any other on page 7 into
-    // its search field.
+    // Character keys: V, F, D, I to every page, except that a page with a
+    // search field (page 7) takes every character into it.
     void TypeCharacter(const QString& text);
 
     // The page's layout items: what the view asks of them and hands to them.

@@ -50,7 +50,7 @@ struct PageFlags {
     bool listPanelFirst = false;  // and it gets a press before the layout items and the buttons
     bool repeatScroll = false;    // a held scroll arrow repeats
     bool meetClock = false;       // the meet clock is drawn in the left panel
-    int32_t searchField = 0;      // a typed character other than V, F, D, I begins this field
+    int32_t searchField = 0;      // any typed character (V, F, D, I too) begins this field
 };
 
 // The view as the pages see it.

@@ -109,9 +109,11 @@ TEST_F(ViewPages, TheUserGuideButtonOpensTheGuideOfTheProgramFolder) {
     EXPECT_TRUE(recorder.events.empty());
 }
 
-TEST_F(ViewPages, ResultKeysReachEveryPageInEitherCase) {
+// The participant list takes them into its search word instead (below).
+TEST_F(ViewPages, ResultKeysReachEveryPageButTheParticipantListInEitherCase) {
     OpenRecordingWindow();
     for (int32_t page = 1; page <= kPageCount; ++page) {
+        if (page == kPageParticipants) continue;
         SCOPED_TRACE(page);
         view()->SetPage(page);
         recorder.events.clear();
@@ -132,6 +134,18 @@ TEST_F(ViewPages, OtherCharactersStartTheSearchOnlyOnTheParticipantList) {
     Type(Qt::Key_Return, "\r");
     Type(Qt::Key_Escape, "\x1b");
     EXPECT_EQ(recorder.events, (std::vector<PageEvent>{{kEventFieldCommitted, 212, 0}}));
+}
+
+// V, F, D and I begin the search word there like any other letter.
+TEST_F(ViewPages, ResultLettersStartTheSearchOnTheParticipantList) {
+    OpenRecordingWindow();
+    for (const char* letter : {"v", "F", "d", "I"}) {
+        SCOPED_TRACE(letter);
+        view()->SetPage(kPageParticipants);
+        recorder.events.clear();
+        Type(Qt::Key_unknown, letter);
+        EXPECT_EQ(recorder.events, (std::vector<PageEvent>{{kEventFieldCommitted, 212, 0}}));
+    }
 }
 
 class ProgramPages : public test::ShellTest {
