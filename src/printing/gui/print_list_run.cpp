@@ -13,6 +13,7 @@
 #include "printing/gui/printer_target.h"
 #include "printing/pdf_output.h"
 #include "printing/print_run.h"
+#include "ui/list_panel.h"
 
 namespace kavalto {
 namespace {
@@ -61,6 +62,11 @@ void Draw(MeetState& meet, PrintEngine& engine, std::span<const PrintItem> items
 }
 
 }  // namespace
+
+PreviewArea PreviewAreaOf(const GridMetrics& grid, bool fitToWidth) {
+    const int scrollBarX = grid.clientWidth - 40;
+    return {scrollBarX - 2 - kPictureLeft, grid.bodyHeight - 20, fitToWidth};
+}
 
 bool OpenPrintRequest(MeetState& meet, PrintEngine& engine, Platform& platform, PrintRequest& request,
                       const PreviewArea& area, PrintPreview& preview) {

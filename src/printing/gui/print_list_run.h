@@ -13,6 +13,7 @@
 #include "printing/print_engine.h"
 #include "printing/print_metrics.h"
 #include "printing/print_request.h"
+#include "ui/grid_metrics.h"
 #include "ui/surface.h"
 
 namespace kavalto {
@@ -26,6 +27,10 @@ struct PreviewArea {
     int height = 0;
     bool fitToWidth = true;      // the preference bPrintPreviewAsWidth
 };
+
+// The print list page's preview area in a window of the grid's size: the
+// list panel's picture, from its left edge to the scroll bar and down the body.
+PreviewArea PreviewAreaOf(const GridMetrics& grid, bool fitToWidth);
 
 // The preview the page shows (the list panel's picture).
 struct PrintPreview {
