@@ -13,6 +13,7 @@
 #include "printing/gui/print_list_run.h"
 #include "printing/print_run.h"
 #include "ui/button_bar.h"
+#include "ui/button_geometry.h"
 #include "ui/list_panel.h"
 #include "ui/navigation_buttons.h"
 #include "ui/surface.h"
@@ -221,6 +222,9 @@ void Activate(PageContext& page, State& state, bool on) {
     }
     if (page.host.PreviousPage() != kPagePrintList) state.returnPage = page.host.PreviousPage();
     LoadPage(page, kButtons, kItems);
+    // The copies field stands beside its stacked caption: the caption's
+    // place is needed before the field is first drawn.
+    StackSideButtons(page.bar, page.ui);
     SetText(page.widgets, page.ui, kCopies, 1);
     EnablePageTabs(page, false);
     // Reached without a fresh request (the same request again): its current item is drawn anew.

@@ -234,6 +234,27 @@ TEST_F(PrintListPage, ThePageTabsAreClosedWhileShownAndAvsluttReturns) {
     EXPECT_EQ(view()->page(), kPageTeams);
 }
 
+// The copies field stands right of its caption in the left panel from the
+// first picture of the page on.
+TEST_F(PrintListPage, TheCopiesFieldIsDrawnBesideItsCaption) {
+    ClickButton(kResultsButton);
+    const Rect caption = ButtonRect(bar(), ui(), FindButton(bar(), kCopies));
+    const Rect field = FieldRect(widgets(), ui(), *FindTextField(widgets(), kCopies));
+    EXPECT_GT(field.x, caption.x + caption.width);
+    EXPECT_LT(field.x + field.width, ui().grid.panelWidth);
+    EXPECT_LT(std::abs(field.y - caption.y), caption.height);
+    // Its frame is on the screen there, not where an unplaced caption would put it.
+    int drawn = 0;
+    for (int32_t x = field.x; x < field.x + field.width; ++x) {
+        drawn += PixelAt(Screen(), x, field.y + field.height / 2) != PixelAt(ui().background, x, field.y + field.height / 2);
+    }
+    EXPECT_GT(drawn, field.width / 2);
+    const int32_t topY = 2;
+    for (int32_t x = field.x; x < field.x + field.width; ++x) {
+        ASSERT_EQ(PixelAt(Screen(), x, topY), PixelAt(ui().background, x, topY)) << x;
+    }
+}
+
 // "Ant. Kopier" holds 1 to 99; other input shows 1 again. Every visit starts at 1.
 TEST_F(PrintListPage, CopiesAreOneToNinetyNineAndOneOnEveryVisit) {
     ClickButton(kResultsButton);
