@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "meet/meet_state.h"
 #include "platform/platform.h"
@@ -38,6 +39,11 @@ struct PrintPreview {
     PreviewPage page;
     int pageCount = 0;           // the item's pages
     int pagesShown = 0;          // of them in the picture
+    // Each item's pages as counted for the preview page countedFor (0: not
+    // yet). The printer and the PDF count the items again for their own
+    // pages; leafing back needs no new count.
+    PreviewPage countedFor;
+    std::vector<int> counted;
 };
 
 // Told before each item: the items done so far and how many the run has.
