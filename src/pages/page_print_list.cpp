@@ -107,8 +107,8 @@ void EnableItemButtons(PageContext& page) {
     const PrintRequest& request = page.app.printRequest;
     const int32_t count = request.count();
     const bool shown = count > 0;
-    EnableButton(page, kFirst, request.current > 0);
-    EnableButton(page, kPrevious, request.current > 0);
+    EnableButton(page, kFirst, shown && request.current > 0);
+    EnableButton(page, kPrevious, shown && request.current > 0);
     EnableButton(page, kNext, request.current < count - 1);
     EnableButton(page, kLast, request.current < count - 1);
     EnableButton(page, kPrintThis, shown);
