@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@ public:
     bool ctrlHeld = false;
     int escapeAfterCalls = -1;  // Esc is seen at this call (counting from 1); -1 never
     int escapeCalls = 0;
+    std::function<void()> whileBusy;  // runs at each look for Esc, as the window repaints then
     std::optional<PrinterInfo> printer;
 
     void Warn(const std::string& text) override { warnings.push_back(text); }
@@ -68,7 +70,10 @@ public:
     std::string ProgramFolder() override { return programFolder; }
     MonitorInfo Monitors() override { return monitors; }
     bool CtrlHeld() override { return ctrlHeld; }
-    bool EscapePressed() override { return ++escapeCalls == escapeAfterCalls; }
+    bool EscapePressed() override {
+        if (whileBusy) whileBusy();
+        return ++escapeCalls == escapeAfterCalls;
+    }
     std::optional<PrinterInfo> DefaultPrinter() override { return printer; }
 
 private:

@@ -449,6 +449,29 @@ TEST_F(PrintListPage, AlleTilPdfWritesWhatTheCommandLineWrites) {
     EXPECT_EQ(view()->page(), kPagePrintList);
 }
 
+// Writing all items shows how far it has come over the preview while it
+// runs (the window repaints at each look for Esc), and nothing after.
+TEST_F(PrintListPage, WritingAllItemsShowsItsProgressOverThePreview) {
+    ClickButton(kResultsButton);
+    const QPoint box(kPictureLeft + 25, ui().grid.bodyTop + 35);
+    const auto shown = [&] { return PixelAt(Screen(), box.x(), box.y()) == ui().skin.colours.work; };
+    ASSERT_FALSE(shown());
+    std::vector<bool> during;
+    platform.whileBusy = [&] {
+        QCoreApplication::processEvents();
+        during.push_back(shown());
+    };
+    platform.dialogAnswers.push_back((out / "alle.pdf").string());
+    ClickButton(kPdfAll);
+    platform.whileBusy = nullptr;
+    ASSERT_TRUE(fs::exists(out / "alle.pdf"));
+    // The counting pass comes first, the writing of items 2 and 3 after.
+    ASSERT_GE(during.size(), 2u);
+    EXPECT_TRUE(during.back());
+    Settle();
+    EXPECT_FALSE(shown());
+}
+
 // Esc between two items stops the writing: the file is not made, the page stays.
 TEST_F(PrintListPage, EscStopsWritingAllItems) {
     ClickButton(kResultsButton);
