@@ -75,9 +75,6 @@ constexpr ButtonTemplate kButtons[] = {
 };
 constexpr LayoutItem kItems[] = {SmallNumberFieldItem(kCopies)};
 
-// The page-switch tabs, closed while the print list is shown.
-constexpr int32_t kPageTabs[] = {4011, 4012, 4013, 4015, 4006, 4007};
-
 struct State {
     PrintEngine engine;
     PrintPreview preview;
@@ -98,8 +95,11 @@ void EnableButton(PageContext& page, int32_t id, bool on) {
     if (index >= 0) page.bar.buttons[static_cast<size_t>(index)].enabled = on ? 1 : 0;
 }
 
+// The page-switch tabs (pages 1 to 6) are closed while the print list is shown.
 void EnablePageTabs(PageContext& page, bool on) {
-    for (const int32_t id : kPageTabs) EnableButton(page, id, on);
+    for (int32_t tabPage = kPageMeet; tabPage <= kPageAfterMeet; ++tabPage) {
+        EnableButton(page, NavigationTab(tabPage), on);
+    }
 }
 
 // Leafing only where there is somewhere to go; "all" only for more than one item.
