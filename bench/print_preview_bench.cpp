@@ -23,8 +23,7 @@ namespace {
 PreviewArea AreaAt1920x1080(bool fitToWidth) {
     GridMetrics grid;
     ComputeGridMetrics(grid, 1920, 1080);
-    const int scrollBarX = grid.clientWidth - 40;
-    return {scrollBarX - 2 - kPictureLeft, grid.bodyHeight - 20, fitToWidth};
+    return PreviewAreaOf(grid, fitToWidth);
 }
 
 PrintRequest AllResults() {

@@ -19,6 +19,8 @@ const TextRow kTableA[] = {
     {4089, "Denne til PDF"},
     {4090, "Alle til PDF"},
     {4088, "Ant. Kopier"},
+    {4096, "Tilpass bredde"},
+    {4097, "Tilpass høyde"},
     {4076, "Cert"},
     {4077, "Champ"},
     {4078, "CACIAC"},

@@ -462,7 +462,14 @@ bool CKavaltoView::ShowBigScreen(int32_t classSlot, bool combined) { return bigS
 void CKavaltoView::HideBigScreen() { bigScreen_->Hide(); }
 void CKavaltoView::RepaintBigScreen() { bigScreen_->Repaint(); }
 
-// The print list page prepares and shows the request itself.
-void CKavaltoView::ShowPrintRequest() { SetPage(kPagePrintList); }
+// The print list page takes the request (items, pages counted, the first
+// previewed) while the asking page is still shown: a request without items
+// leaves that page as it was.
+void CKavaltoView::ShowPrintRequest() {
+    const PageFunctions& list = pages_[static_cast<size_t>(kPagePrintList - 1)];
+    if (app_.closing) return;
+    if (list.prepare != nullptr && !list.prepare(context_, list.state.get())) return;
+    SetPage(kPagePrintList);
+}
 
 }  // namespace kavalto

@@ -101,6 +101,9 @@ struct PageFunctions {
     // and before the layout items.
     void (*paint)(PageContext&, void* state) = nullptr;
     void (*key)(PageContext&, void* state, PageKey key) = nullptr;
+    // Work done before the page is shown in another page's place (the print
+    // list's request); false keeps the page that asked.
+    bool (*prepare)(PageContext&, void* state) = nullptr;
     PageFlags flags;
 };
 
@@ -111,6 +114,7 @@ struct PageHandlers {
     void (*handle)(PageContext&, State&, const PageEvent&) = nullptr;
     void (*paint)(PageContext&, State&) = nullptr;
     void (*key)(PageContext&, State&, PageKey) = nullptr;
+    bool (*prepare)(PageContext&, State&) = nullptr;
 };
 
 // The page with a fresh state record that lives as long as the view.
@@ -145,6 +149,12 @@ PageFunctions MakePage(PageHandlers<State> handlers, PageFlags flags = {}) {
         page.key = [](PageContext& c, void* b, PageKey k) {
             auto& block = *static_cast<Block*>(b);
             block.handlers.key(c, block.state, k);
+        };
+    }
+    if (handlers.prepare != nullptr) {
+        page.prepare = [](PageContext& c, void* b) {
+            auto& block = *static_cast<Block*>(b);
+            return block.handlers.prepare(c, block.state);
         };
     }
     return page;

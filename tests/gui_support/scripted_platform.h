@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,7 @@ public:
     bool altHeld = false;
     int escapeAfterCalls = -1;  // Esc is seen at this call (counting from 1); -1 never
     int escapeCalls = 0;
+    std::function<void()> whileBusy;  // runs at each look for Esc, as the window repaints then
     std::optional<PrinterInfo> printer;
 
     void Warn(const std::string& text) override { warnings.push_back(text); }
@@ -70,7 +72,10 @@ public:
     MonitorInfo Monitors() override { return monitors; }
     bool CtrlHeld() override { return ctrlHeld; }
     bool AltHeld() override { return altHeld; }
-    bool EscapePressed() override { return ++escapeCalls == escapeAfterCalls; }
+    bool EscapePressed() override {
+        if (whileBusy) whileBusy();
+        return ++escapeCalls == escapeAfterCalls;
+    }
     std::optional<PrinterInfo> DefaultPrinter() override { return printer; }
 
 private:

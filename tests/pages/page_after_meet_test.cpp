@@ -209,6 +209,9 @@ TEST_F(AfterMeetPage, StatistikkPrintsThePagesRun) {
         EXPECT_EQ(request.items[0].type, kFormStatistics);
         EXPECT_EQ(request.items[0].second, c.run);
         EXPECT_EQ(meet().info.currentRun, 0);
+        // The print list closes the page tabs; "Avslutt" leads back.
+        ClickButton(4067);
+        EXPECT_EQ(view()->page(), kPageAfterMeet);
     }
 }
 

@@ -3,15 +3,10 @@
 // reads the jobs back as PDF files.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <QByteArray>
-#include <algorithm>
-#include <chrono>
-#include <cstdlib>
-#include <regex>
-#include <thread>
+#include <memory>
 
+#include "cups_queue.h"
 #include "gui_support/scripted_platform.h"
 #include "platform/qt_platform.h"
 #include "print_fixture.h"
@@ -26,48 +21,12 @@ namespace kavalto::test {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 
 constexpr int kAgilitySmall1 = 12;
-const char* const kQueue = "KavaltoPDF";
-
-std::string Script() { return (fs::path(KAVALTO_TEST_DATA).parent_path() / "printing" / "start_cups_pdf.sh").string(); }
-
-// The job number cups-pdf puts in a file's name ("..._job_12.pdf").
-int JobOf(const fs::path& file) {
-    std::smatch m;
-    const std::string name = file.filename().string();
-    return std::regex_search(name, m, std::regex("job_(\\d+)")) ? std::stoi(m[1]) : -1;
-}
-
-bool QueueEmpty() {
-    const std::string command = std::string("lpstat -o ") + kQueue + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return false;
-    char buffer[256];
-    const bool empty = fgets(buffer, sizeof buffer, pipe) == nullptr;
-    pclose(pipe);
-    return empty;
-}
-
-// The PDFs of the finished jobs, oldest first, once count of them are there.
-std::vector<fs::path> WaitForJobs(const fs::path& folder, size_t count) {
-    std::vector<fs::path> files;
-    const auto deadline = std::chrono::steady_clock::now() + 90s;
-    while (std::chrono::steady_clock::now() < deadline) {
-        files.clear();
-        for (const auto& entry : fs::directory_iterator(folder)) {
-            if (entry.path().extension() == ".pdf") files.push_back(entry.path());
-        }
-        if (files.size() >= count && QueueEmpty()) break;
-        std::this_thread::sleep_for(200ms);
-    }
-    std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) { return JobOf(a) < JobOf(b); });
-    return files;
-}
 
 class CupsPrintTest : public ::testing::Test {
 protected:
+    std::unique_ptr<CupsQueueLock> queue = std::make_unique<CupsQueueLock>();
     fs::path out;
     MeetState meet;
     PrintEngine engine;
@@ -75,13 +34,13 @@ protected:
 
     void SetUp() override {
         out = MakeTempFolder("cups-pdf");
-        const int status = std::system(("bash " + Script() + " " + out.string()).c_str());
-        if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "no CUPS scheduler can be started here";
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "start_cups_pdf.sh failed";
+        const CupsStart start = StartCupsQueue(out);
+        if (start == CupsStart::kUnavailable) GTEST_SKIP() << "no CUPS scheduler can be started here";
+        ASSERT_EQ(start, CupsStart::kReady) << "start_cups_pdf.sh failed";
         QtPlatform desktop;
         const std::optional<PrinterInfo> printer = desktop.DefaultPrinter();
         ASSERT_TRUE(printer.has_value());
-        ASSERT_EQ(printer->name, kQueue);
+        ASSERT_EQ(printer->name, kCupsQueue);
         platform.printer = printer;
 
         MakePrintMeet(meet);

@@ -242,6 +242,30 @@ TEST_F(PreviewTest, NoItemsNothingShownAndEscStopsTheCounting) {
     EXPECT_EQ(preview.pagesShown, 0);
 }
 
+// The printer and the PDF count the items for their own pages; an item
+// shown again in the preview has its preview pages, and another fit its own.
+TEST_F(PreviewTest, AnItemShownAgainHasThePagesOfThePreviewPage) {
+    ASSERT_TRUE(Open({.kind = kPrintResults, .all = true}, high));
+    ShowPreviewItem(meet, engine, request, 1, high, preview);
+    const int previewPages = preview.pageCount;
+    ASSERT_GE(previewPages, 2);
+    for (PrintItem& item : request.items) item.pageCount = 7;  // as another target counted them
+
+    ShowPreviewItem(meet, engine, request, 0, high, preview);
+    ShowPreviewItem(meet, engine, request, 1, high, preview);
+    EXPECT_EQ(preview.pageCount, previewPages);
+    EXPECT_EQ(preview.picture.height, previewPages * preview.page.height);
+
+    // Fitted to the width the item is counted for that page.
+    Surface none;
+    PrintRequest counted = request;
+    PreviewTarget target(meet, PreviewPageSize(true, wide.width, wide.height), none);
+    ASSERT_TRUE(CountPages(meet, engine, target, counted.items));
+    ShowPreviewItem(meet, engine, request, 1, wide, preview);
+    EXPECT_EQ(preview.pageCount, counted.items[1].pageCount);
+    EXPECT_EQ(preview.picture.height, counted.items[1].pageCount * preview.page.height);
+}
+
 TEST(PreviewPages, ALongItemIsShownAsFarAsThePictureMayGrow) {
     for (const PreviewPage page : {PreviewPage{930, 1240}, PreviewPage{1695, 2260}, PreviewPage{510, 680}}) {
         EXPECT_EQ(PreviewPagesShown(page, 0), 1);

@@ -13,6 +13,7 @@
 #include "printing/gui/printer_target.h"
 #include "printing/pdf_output.h"
 #include "printing/print_run.h"
+#include "ui/list_panel.h"
 
 namespace kavalto {
 namespace {
@@ -62,6 +63,11 @@ void Draw(MeetState& meet, PrintEngine& engine, std::span<const PrintItem> items
 
 }  // namespace
 
+PreviewArea PreviewAreaOf(const GridMetrics& grid, bool fitToWidth) {
+    const int scrollBarX = grid.clientWidth - 40;
+    return {scrollBarX - 2 - kPictureLeft, grid.bodyHeight - 20, fitToWidth};
+}
+
 bool OpenPrintRequest(MeetState& meet, PrintEngine& engine, Platform& platform, PrintRequest& request,
                       const PreviewArea& area, PrintPreview& preview) {
     BusyCursor busy;
@@ -75,6 +81,9 @@ bool OpenPrintRequest(MeetState& meet, PrintEngine& engine, Platform& platform, 
         ReleasePreview(preview);
         return false;
     }
+    preview.countedFor = page;
+    preview.counted.clear();
+    for (const PrintItem& item : request.items) preview.counted.push_back(item.pageCount);
     ReserveForLongestItem(request.items, page, preview.picture);
     Draw(meet, engine, request.items, 0, page, preview);
     return true;
@@ -88,12 +97,23 @@ void ShowPreviewItem(MeetState& meet, PrintEngine& engine, PrintRequest& request
         return;
     }
     request.current = index;
-    // The item is counted again for this page: another fit can break its
-    // rows over a different number of pages.
+    // Another fit or window size breaks the rows over other pages: the
+    // items are counted again for it, each when it is first shown.
     const PreviewPage page = PageOf(area);
-    Surface none;
-    PreviewTarget counting(meet, page, none);
-    CountPages(meet, engine, counting, std::span(request.items).subspan(static_cast<size_t>(index), 1));
+    if (page.width != preview.countedFor.width || page.height != preview.countedFor.height ||
+        preview.counted.size() != request.items.size()) {
+        preview.countedFor = page;
+        preview.counted.assign(request.items.size(), 0);
+    }
+    PrintItem& item = request.items[static_cast<size_t>(index)];
+    int& counted = preview.counted[static_cast<size_t>(index)];
+    if (counted <= 0) {
+        Surface none;
+        PreviewTarget counting(meet, page, none);
+        CountPages(meet, engine, counting, std::span(request.items).subspan(static_cast<size_t>(index), 1));
+        counted = item.pageCount;
+    }
+    item.pageCount = counted;
     Draw(meet, engine, request.items, index, page, preview);
 }
 
@@ -101,6 +121,8 @@ void ReleasePreview(PrintPreview& preview) {
     Free(preview.picture);
     preview.pageCount = 0;
     preview.pagesShown = 0;
+    preview.countedFor = {};
+    preview.counted.clear();
 }
 
 bool PrintRequestItems(MeetState& meet, PrintEngine& engine, Platform& platform, PrintRequest& request, bool all,

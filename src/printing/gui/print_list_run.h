@@ -7,12 +7,14 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "meet/meet_state.h"
 #include "platform/platform.h"
 #include "printing/print_engine.h"
 #include "printing/print_metrics.h"
 #include "printing/print_request.h"
+#include "ui/grid_metrics.h"
 #include "ui/surface.h"
 
 namespace kavalto {
@@ -27,12 +29,21 @@ struct PreviewArea {
     bool fitToWidth = true;      // the preference bPrintPreviewAsWidth
 };
 
+// The print list page's preview area in a window of the grid's size: the
+// list panel's picture, from its left edge to the scroll bar and down the body.
+PreviewArea PreviewAreaOf(const GridMetrics& grid, bool fitToWidth);
+
 // The preview the page shows (the list panel's picture).
 struct PrintPreview {
     Surface picture;             // page.width wide, page.height × pagesShown high
     PreviewPage page;
     int pageCount = 0;           // the item's pages
     int pagesShown = 0;          // of them in the picture
+    // Each item's pages as counted for the preview page countedFor (0: not
+    // yet). The printer and the PDF count the items again for their own
+    // pages; leafing back needs no new count.
+    PreviewPage countedFor;
+    std::vector<int> counted;
 };
 
 // Told before each item: the items done so far and how many the run has.
