@@ -27,6 +27,12 @@ ClassEntry& Enter(MeetState& meet, int equipage, int slot, int run, int startNo)
     ClassEntry& entry = e.entries[EntryOfClass(slot)];
     entry.classSlot = slot;
     entry.entered[run] = 1;
+    // The dog's size and level agree with its level classes, as on the
+    // equipage page (which would otherwise move the entry when shown).
+    if (slot < 24 && slot % 4 < 3) {
+        e.size = (slot % 12) / 4;
+        (slot < 12 ? e.hoppLevel : e.agilityLevel) = slot % 4;
+    }
     if (startNo != 0) entry.startNo = startNo;
     if (entry.handler[0] == '\0') CopyText(entry.handler, FieldText(e.handlerName));
     meet.classes[static_cast<size_t>(slot)].inRun[run] = 1;
