@@ -70,17 +70,42 @@ def side_buttons(screen):
     return centres
 
 
-# The search square after the four arrows at row 45 of the equipage page.
-SQUARE = int(1.5 * max(11, min(int(1.25 * ROW), 17)) + 5)
-EQUIPAGE_SEARCH = (grid_x(1) + 4 * (SQUARE + 10) + SQUARE // 2, grid_y(45) + SQUARE // 2)
+# The small square buttons a page places on its grid (20 pixels on this
+# window): the centre of the one at a grid cell, and of the k-th one in a
+# row of them starting there (each 33.5 pixels on from the one before).
+def page_button(column, row, k=0):
+    return int(grid_x(column) + 10 + 33.5 * k), grid_y(row) + 8
+
+
+# The equipage page's row of first / previous / next / last and search.
+EQUIPAGE_SEARCH = page_button(1, 45, 4)
+# The team page's search button at each of the four members.
+MEMBER_SEARCH = [page_button(40, row) for row in (30, 33, 36, 39)]
+
+
+def chooser_row(k):
+    """The k-th row of the participant chooser's list."""
+    return 480, 213 + 14 * k
+
+
+# The popups open beside their side button: "Alle Klasser" of the
+# during-meet page's "Resultater", and "Hopp Small 1", the first class of
+# the class menu (which fills the panel from the top).
+RESULTS_ALL_CLASSES = (50, 407)
+CLASS_MENU_FIRST = (55, 203)
+# "Hundens navn" among the chooser's sort buttons.
+CHOOSER_BY_DOG_NAME = (70, 183)
 
 # ------------------------------------------------------------------ scenes
 # Each scene starts the program afresh; a step is ("tab", slot), ("side", k)
-# (the k-th side button from the top: on the after-meet page 0 "Statistikk",
-# 1 "Send Resultater på E-post"; on the equipage page of a club meet 1
-# "Rediger Startlisten", 5 "Diverse Lister"; on the meet page 0 "Start et nytt
-# Stevne"), ("click", (x, y)), ("type", text), ("key", name) or
-# ("shot", file name).
+# (the k-th side button from the top, as the page shows them: on the
+# after-meet page of a one-run meet 0 "Statistikk", 1 "Send Resultater på
+# E-post"; on the equipage page of a club meet 1 "Rediger Startlisten",
+# 5 "Diverse Lister"; on the during-meet page 5 "Resultater"; on the meet
+# page 0 "Start et nytt Stevne"), ("click", (x, y)), ("type", text),
+# ("key", name) or ("shot", file name).
+TEAM_MEMBERS = [step for k, row in enumerate((0, 3, 7, 13))
+                for step in (("click", MEMBER_SEARCH[k]), ("click", chooser_row(row)))]
 SCENES = [
     [("click", (grid_x(6) + 100, grid_y(7) + 12)), ("type", "Fjellbygda Hundeklubb"), ("key", "Return"),
      ("click", (grid_x(33) + 100, grid_y(7) + 12)), ("type", "Vårstevnet 2027"), ("key", "Return"),
@@ -88,16 +113,19 @@ SCENES = [
      ("shot", "side1-stevne.png"),
      ("tab", 1), ("shot", "side2-klasser.png"),
      ("tab", 2), ("shot", "side3-ekvipasjer.png"),
-     ("tab", 3), ("shot", "side4-lag.png"),
+     ("tab", 3)] + TEAM_MEMBERS + [("shot", "side4-lag.png"),
      ("tab", 4), ("shot", "side5-under-stevnet.png"),
      ("tab", 5), ("shot", "side6-etter-stevnet.png")],
-    [("tab", 5), ("side", 0), ("shot", "side10-utskrift.png")],
+    [("tab", 4), ("side", 5), ("click", RESULTS_ALL_CLASSES), ("shot", "side10-utskrift.png")],
     [("tab", 5), ("side", 1), ("shot", "side8-epost.png")],
-    [("tab", 2), ("click", EQUIPAGE_SEARCH), ("shot", "side7-deltakere.png")],
+    [("tab", 2), ("click", EQUIPAGE_SEARCH), ("click", CHOOSER_BY_DOG_NAME), ("type", "Sn"),
+     ("shot", "side7-deltakere.png")],
     [("tab", 2), ("side", 5), ("shot", "side9-lister.png")],
-    [("tab", 2), ("side", 1), ("shot", "side11-klassemeny.png")],
+    [("tab", 2), ("side", 1), ("shot", "side11-klassemeny.png"), ("click", CLASS_MENU_FIRST),
+     ("shot", "side11-startliste.png")],
     [("side", 0), ("shot", "side1-nytt-stevne.png")],
 ]
+
 
 SETTINGS = """[Preferences]
 FirstTimeRunning=0
