@@ -4,6 +4,7 @@
 #include "app/program_info.h"
 #include "app/startup.h"
 #include "app/termination_signals.h"
+#include "platform/qt_norwegian.h"
 
 namespace kavalto {
 
@@ -11,6 +12,7 @@ CKavaltoApp::CKavaltoApp(int& argc, char** argv) : QApplication(argc, argv) {
     setOrganizationName(kSettingsOrganisation);
     setApplicationName(kSettingsApplication);
     setDesktopFileName("kavalto");
+    InstallNorwegianQtTexts(*this);
 }
 
 CKavaltoApp::~CKavaltoApp() = default;

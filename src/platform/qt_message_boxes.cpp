@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "app/program_info.h"
 #include "platform/qt_platform.h"
@@ -14,12 +15,16 @@ QWidget* QtPlatform::Parent() const {
 
 void QtPlatform::Warn(const std::string& text) {
     QMessageBox box(QMessageBox::Warning, kProgramTitle, ToQString(text), QMessageBox::Ok, Parent());
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box.exec();
 }
 
 bool QtPlatform::Ask(const std::string& question) {
     QMessageBox box(QMessageBox::Question, kProgramTitle, ToQString(question), QMessageBox::Yes | QMessageBox::No,
                     Parent());
+    // The answers in the operator's words, whatever Qt's translations hold.
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Ja"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Nei"));
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }

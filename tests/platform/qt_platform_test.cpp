@@ -4,7 +4,9 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
+#include <QTranslator>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -13,6 +15,7 @@
 
 #include "gui_support/scripted_platform.h"
 #include "platform/qt_platform.h"
+#include "platform/qt_norwegian.h"
 #include "support/meet_builder.h"
 
 namespace kavalto {
@@ -46,17 +49,34 @@ TEST(QtMessageBoxes, WarningsAndQuestionsCarryTheProgramCaption) {
 
     for (const bool yes : {true, false}) {
         QMessageBox::StandardButtons buttons;
+        QString yesText;
+        QString noText;
         WhenShown<QMessageBox>([&](QMessageBox& box) {
             caption = box.windowTitle();
             icon = box.icon();
             buttons = box.standardButtons();
+            yesText = box.button(QMessageBox::Yes)->text();
+            noText = box.button(QMessageBox::No)->text();
             box.button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
         });
         EXPECT_EQ(platform.Ask("Er du sikker?"), yes);
         EXPECT_EQ(caption, "Kavalto");
         EXPECT_EQ(icon, QMessageBox::Question);
         EXPECT_EQ(buttons, QMessageBox::Yes | QMessageBox::No);
+        EXPECT_EQ(yesText, "Ja");
+        EXPECT_EQ(noText, "Nei");
     }
+}
+
+// The file dialogs are Qt's own: their buttons speak Norwegian once the
+// program has loaded Qt's translation.
+TEST(QtNorwegianTexts, QtsOwnDialogWordsAreNorwegian) {
+    QTranslator* texts = InstallNorwegianQtTexts(*QCoreApplication::instance());
+    ASSERT_NE(texts, nullptr);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Avbryt");
+    EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), "Look in:");
+    QCoreApplication::removeTranslator(texts);
+    delete texts;
 }
 
 class QtFileDialogs : public ::testing::Test {
