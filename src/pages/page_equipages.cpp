@@ -226,15 +226,7 @@ void ApplyButtons(PageContext& page, const State& state) {
 // Without equipages every item is disabled and the boxes' marks are kept
 // aside until there is one again.
 void ApplyEmptyMode(PageContext& page, State& state) {
-    const bool empty = Meet(page).equipageCount() == 0;
-    if (empty == state.emptyMode) return;
-    state.emptyMode = empty;
-    if (empty) {
-        SaveChecks(page.bar, page.ui);
-    } else {
-        RestoreChecks(page.bar, page.ui);
-    }
-    EnableAll(page.widgets, page.ui, !empty);
+    ShowEmptyMode(page, state.emptyMode, Meet(page).equipageCount() == 0);
 }
 
 void ClearShown(PageContext& page) {

@@ -5,6 +5,7 @@
 #include "app/app_state.h"
 #include "meet/meet_file.h"
 #include "platform/platform.h"
+#include "ui/button_bar.h"
 #include "ui/widget_set.h"
 
 namespace kavalto {
@@ -37,6 +38,17 @@ void ShowBoundText(PageContext& page, int32_t fieldId, std::span<const char> fie
 }
 
 std::string FieldTextOf(PageContext& page, int32_t fieldId) { return GetText(page.widgets, fieldId); }
+
+void ShowEmptyMode(PageContext& page, bool& emptyMode, bool empty) {
+    if (empty == emptyMode) return;
+    emptyMode = empty;
+    if (empty) {
+        SaveChecks(page.bar, page.ui);
+    } else {
+        RestoreChecks(page.bar, page.ui);
+    }
+    EnableAll(page.widgets, page.ui, !empty);
+}
 
 bool Autosave(PageContext& page) { return SaveAutosave(page.app.meet, page.app.dataFolder); }
 

@@ -206,6 +206,11 @@ bool StoreField(PageContext& page, const FieldBinding<Record> (&fields)[N], int3
 
 // ---------------------------------------------------------------- the rest
 
+// A record page with no record to show: every item disabled and the check
+// marks kept aside until there is one again. `emptyMode` is the page's own
+// flag of what it shows now.
+void ShowEmptyMode(PageContext& page, bool& emptyMode, bool empty);
+
 // "Current.agi" written now; false (the operator told) when it could not be.
 bool Autosave(PageContext& page);
 Platform& PagePlatform(PageContext& page);

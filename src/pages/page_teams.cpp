@@ -365,15 +365,7 @@ void ShowNavigation(PageContext& page) {
 // With no team every field is disabled and the check states are kept
 // aside; only a new team can be made.
 void SetEmptyMode(PageContext& page, State& state) {
-    const bool empty = Meet(page).teamCount() == 0;
-    if (empty == state.emptyMode) return;
-    state.emptyMode = empty;
-    if (empty) {
-        SaveChecks(page.bar, page.ui);
-    } else {
-        RestoreChecks(page.bar, page.ui);
-    }
-    EnableAll(page.widgets, page.ui, !empty);
+    ShowEmptyMode(page, state.emptyMode, Meet(page).teamCount() == 0);
 }
 
 void Refresh(PageContext& page, State& state) {
