@@ -1,5 +1,6 @@
 #include "bigscreen/big_screen_paint.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -28,6 +29,7 @@ constexpr TextId kTextMaxTime = 367;         // "Maks Tid"
 constexpr TextId kTextBriefing = 550;        // "Briefing"
 
 constexpr int32_t kTitleSize = 16;
+constexpr int32_t kTitleGap = 4;  // pixels between title-line texts pushed right
 
 // The background picture scaled to the frame, made again only for another
 // size; black where the picture cannot be had.
@@ -82,22 +84,25 @@ void DrawTitleLine(BigScreenFrame& f) {
         title += FieldText(meet.classLongName[slot]);
     }
     FrameText(f, kBigScreenHeading, kTitleSize, f.x[0], f.y, title);
+    // Each text stands at its column, or just after the text before it
+    // where a narrow screen's columns are closer than the texts are wide.
+    int32_t end = f.x[0] + TextWidth(true, kTitleSize, title);
+    auto place = [&](int32_t column, const std::string& text) {
+        const int32_t x = std::max(column, end + kTitleGap);
+        FrameText(f, kBigScreenHeading, kTitleSize, x, f.y, text);
+        end = x + TextWidth(true, kTitleSize, text);
+    };
     if (!f.combined) {
         const ClassRecord& c = meet.classes[static_cast<size_t>(slot)];
-        FrameText(f, kBigScreenHeading, kTitleSize, f.x[7], f.y,
-                  Labelled(meet, kTextCourseLength, false) + std::to_string(c.courseLength[run]));
-        FrameText(f, kBigScreenHeading, kTitleSize, f.x[10], f.y,
-                  Labelled(meet, kTextStandardTime, false) + FormatHundredths(c.standardTime[run]));
+        place(f.x[7], Labelled(meet, kTextCourseLength, false) + std::to_string(c.courseLength[run]));
+        place(f.x[10], Labelled(meet, kTextStandardTime, false) + FormatHundredths(c.standardTime[run]));
         if (c.maxTimeOn != 0) {
-            FrameText(f, kBigScreenHeading, kTitleSize, f.x[13], f.y,
-                      Labelled(meet, kTextMaxTime, false) + FormatHundredths(c.maxTime[run]));
+            place(f.x[13], Labelled(meet, kTextMaxTime, false) + FormatHundredths(c.maxTime[run]));
         }
     }
     if (f.state.clockRunning) {
-        const std::string label = Labelled(meet, kTextBriefing, true);
-        FrameText(f, kBigScreenHeading, kTitleSize, f.x[16], f.y, label);
-        FrameText(f, kBigScreenHighlight, kTitleSize, f.x[16] + TextWidth(true, kTitleSize, label), f.y,
-                  f.state.clockText);
+        place(f.x[16], Labelled(meet, kTextBriefing, true));
+        FrameText(f, kBigScreenHighlight, kTitleSize, end, f.y, f.state.clockText);
     }
 }
 

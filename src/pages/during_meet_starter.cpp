@@ -285,7 +285,13 @@ void ShowStarter(PageContext& page, State& state, bool openTime) {
         // values: committing it changes nothing.
         if (EditingField(page.widgets) != kTime) {
             CommitOpenEditor(page);
-            BeginEdit(page.widgets, page.ui, kTime, score.time == 0 ? "" : nullptr);
+            // A time already recorded is marked, so that a time typed
+            // over it replaces it rather than trailing it.
+            if (score.time == 0) {
+                BeginEdit(page.widgets, page.ui, kTime, "");
+            } else {
+                BeginEditSelected(page.widgets, page.ui, kTime);
+            }
         }
     }
     // Fields, boxes and buttons drew themselves; the status line and the

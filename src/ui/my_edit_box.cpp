@@ -218,4 +218,13 @@ void PlaceCaretAtEnd(EditBox* handle) {
     }
 }
 
+void SelectEditBoxText(EditBox* handle) {
+    QWidget* box = EditBoxWidget(handle);
+    if (auto* line = dynamic_cast<CMyEditBox*>(box)) {
+        line->selectAll();
+    } else if (auto* multi = dynamic_cast<CMyMultiLineEditBox*>(box)) {
+        multi->selectAll();
+    }
+}
+
 }  // namespace kavalto

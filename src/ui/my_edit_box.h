@@ -91,5 +91,6 @@ void CloseEditBox(EditBox* box, EditHost* host);
 std::string EditBoxText(const EditBox* box, bool multiLine);
 void SetEditBoxText(EditBox* box, std::string_view cp1252);
 void PlaceCaretAtEnd(EditBox* box);
+void SelectEditBoxText(EditBox* box);
 
 }  // namespace kavalto

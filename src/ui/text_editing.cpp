@@ -117,6 +117,23 @@ void BeginEdit(WidgetSet& set, UiContext& ui, int32_t id, const char* cp1252Text
     BeginFieldEdit(set, ui, index, false);
 }
 
+void BeginEditSelected(WidgetSet& set, UiContext& ui, int32_t id) {
+    WidgetWork work(ui);
+    TextField* field = FindTextField(set, id);
+    if (field == nullptr) return;
+    const int32_t index = static_cast<int32_t>(field - set.textFields.data());
+    for (int32_t i = 0; i < set.textFieldCount; ++i) {
+        if (i != index && set.textFields[static_cast<size_t>(i)].editing) {
+            CommitField(set, ui, i);
+        }
+    }
+    if (field->editing) {
+        if (field->editBox) SelectEditBoxText(field->editBox);
+        return;
+    }
+    BeginFieldEdit(set, ui, index, true);
+}
+
 void CommitField(WidgetSet& set, UiContext& ui, int32_t fieldIndex) {
     WidgetWork work(ui);
     if (fieldIndex < 0 || fieldIndex >= set.textFieldCount) return;

@@ -139,7 +139,11 @@ void SetText(WidgetSet& set, UiContext& ui, int32_t id, std::string_view cp1252)
     if (field == nullptr) return;
     CopyText(field->text, cp1252);
     if (field->editing && field->editBox) {
-        SetEditBoxText(field->editBox, FieldText(field->text));
+        // The same value shown again keeps the operator's selection: a field
+        // just opened by Tab still has its whole text marked for overtyping.
+        if (EditBoxText(field->editBox, field->multiLine != 0) != FieldText(field->text)) {
+            SetEditBoxText(field->editBox, FieldText(field->text));
+        }
     } else {
         DrawItem(set, ui, field->item);
     }

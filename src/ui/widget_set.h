@@ -68,6 +68,9 @@ int32_t EditingField(const WidgetSet& set);
 // Ends any other edit, sets the text when given, and edits the field with
 // the caret after its text.
 void BeginEdit(WidgetSet& set, UiContext& ui, int32_t id, const char* cp1252TextOrNull);
+// Ends any other edit and edits the field as a press on it does: its whole
+// text selected, so that typing replaces it.
+void BeginEditSelected(WidgetSet& set, UiContext& ui, int32_t id);
 // After a resize: an open edit is committed; rectangles follow the grid.
 void RelayoutWidgets(WidgetSet& set, UiContext& ui);
 // Right edge of the item with the id (buttons placed after an item); -1
