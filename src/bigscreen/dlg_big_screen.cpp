@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
-#include <algorithm>
 #include <optional>
 
 #include "app/app_state.h"
@@ -48,14 +47,11 @@ ScreenRect CDlgBigScreen::MainWindowRect(const MonitorInfo& monitors) const {
 }
 
 void CDlgBigScreen::PlaceOn(const ScreenRect& screen) {
-    int32_t width = app_.prefs.bigScreenWidth;
-    int32_t height = app_.prefs.bigScreenHeight;
-    if (width <= 0 || height <= 0) {
-        width = screen.width;
-        height = screen.height;
-    }
-    width = std::min(width, screen.width);
-    height = std::min(height, screen.height);
+    // The whole extra monitor, whatever size was kept at the last exit (the
+    // kept size is a record of the window, not a placement of it), so the
+    // public sees a full screen also where no window manager maximizes it.
+    const int32_t width = screen.width;
+    const int32_t height = screen.height;
     // Where each monitor is a desktop of its own (every one starting at 0, 0)
     // the screen, not the position, says where the window opens.
     const QRect rect(screen.left, screen.top, screen.width, screen.height);

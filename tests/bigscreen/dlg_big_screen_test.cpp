@@ -59,7 +59,7 @@ TEST_F(BigScreenWindow, TheFirstShowPlacesItOnTheExtraMonitor) {
         int32_t prefWidth, prefHeight;
         int32_t width, height;
     } cases[] = {
-        {"left of the main screen, its own size kept", {-1280, 0, 1280, 1024}, 1000, 700, 1000, 700},
+        {"left of the main screen, a smaller size kept", {-1280, 0, 1280, 1024}, 1000, 700, 1280, 1024},
         {"above it, a kept size too large for it", {0, -768, 1024, 768}, 1600, 900, 1024, 768},
         {"right of it, no size kept", {1920, 0, 1280, 1024}, 0, 0, 1280, 1024},
     };
