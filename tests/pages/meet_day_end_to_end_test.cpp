@@ -232,5 +232,201 @@ TEST_F(MeetDayEndToEnd, AClubMeetIsRegisteredFromItsEntriesFileThroughTheFourPag
     EXPECT_NE(order.back().find("Sprint"), std::string::npos) << "the late entry starts last";
 }
 
+
+// The meet day after the registration: two classes run by keys, a starter
+// found on the chooser, a results list to PDF, the Agility final with a
+// finalist added on the start list editor, the lists page and the
+// after-meet page.
+TEST_F(MeetDayEndToEnd, AMeetDayRunsTwoClassesAndTheFinalThroughThePagesAndTheirPicks) {
+    OpenEntriesAsDoubleMeet();
+    GiveTheFinal();
+    const int late = AddLateEntry();
+    EXPECT_EQ(Entry(late, kAgilitySmall1).entered[1], 0) << "entered after the final was set";
+
+    // ---- page 5: Agility Small 1 by keys and typed times
+    ShowPage(kPageDuringMeet);
+    PickFrom(kClassList, kAgilitySmall1);
+    ASSERT_EQ(meet().currentClass, kAgilitySmall1);
+    EnterText(kCourseLength, "160", Qt::Key_Escape);
+    EnterText(kStandardTime, "40.00", Qt::Key_Escape);
+    struct Typed {
+        const char* keys;
+        int32_t time, faults, refusals, disqualified, notPresent;
+    };
+    const auto runClass = [&](const std::vector<Typed>& typed) {
+        std::vector<int> starters;
+        PressKey(Qt::Key_Return);  // the first starter's "Tid"
+        ASSERT_EQ(EditingField(widgets()), kTimeField);
+        for (const Typed& t : typed) {
+            starters.push_back(meet().currentEquipage);
+            TypeText(t.keys);
+            PressKey(Qt::Key_Return);
+        }
+        PressKey(Qt::Key_Escape);
+        const MeetState saved = AutosavedMeet();
+        for (size_t i = 0; i < typed.size(); ++i) {
+            SCOPED_TRACE(typed[i].keys);
+            const int e = starters[i];
+            ASSERT_GE(e, 0);
+            const RunResult& r = saved.equipages[static_cast<size_t>(e)]
+                                     .entries[EntryOfClass(meet().currentClass)]
+                                     .run[saved.info.currentRun];
+            EXPECT_EQ(r.time, typed[i].time);
+            EXPECT_EQ(r.faults, typed[i].faults);
+            EXPECT_EQ(r.refusals, typed[i].refusals);
+            EXPECT_EQ(r.disqualified != 0, typed[i].disqualified != 0);
+            EXPECT_EQ(r.notPresent != 0, typed[i].notPresent != 0);
+            if (i > 0) {
+                EXPECT_NE(e, starters[i - 1]) << "Enter moves on to the next starter";
+            }
+        }
+    };
+    runClass({{"35.12", 3512, 0, 0, 0, 0}, {"3f8.4v0", 3840, 1, 1, 0, 0}, {"d", 0, 0, 0, 1, 0}, {"i", 0, 0, 0, 0, 1}});
+    {
+        const test::CliRun results =
+            test::RunCli({"results", Saved(), "--class", std::to_string(kAgilitySmall1)});
+        ASSERT_EQ(results.status, 0) << results.err;
+        EXPECT_NE(results.out.find("35.12"), std::string::npos) << results.out;
+        EXPECT_NE(results.out.find("38.40"), std::string::npos) << results.out;
+    }
+
+    // ---- Hopp Small 1, the other class of the pair
+    PickFrom(kClassList, kHoppSmall1);
+    EnterText(kCourseLength, "150", Qt::Key_Escape);
+    EnterText(kStandardTime, "38.00", Qt::Key_Escape);
+    runClass({{"31.00", 3100, 0, 0, 0, 0}, {"ff33.50", 3350, 2, 0, 0, 0}});
+
+    // ---- the participant search: a starter of Agility Small 1 picked on page 7
+    ClickButton(kFind);
+    ASSERT_EQ(view()->page(), kPageParticipants);
+    const int32_t sprintRow = ChooserRowOf(late);
+    ASSERT_GE(sprintRow, 0);
+    ClickRow(sprintRow);
+    ASSERT_EQ(view()->page(), kPageDuringMeet);
+    EXPECT_EQ(meet().currentEquipage, late);
+    EXPECT_EQ(meet().currentClass, kAgilitySmall1);
+    EXPECT_EQ(SelectedValue(widgets(), kClassList), kAgilitySmall1);
+
+    // ---- the class's results to PDF through the print list
+    const fs::path out = root / "ut";
+    fs::create_directories(out);
+    ClickButton(kResultsButton);
+    ClickPopupEntry(452);  // "Denne Klassen"
+    ASSERT_EQ(view()->page(), kPagePrintList);
+    platform.dialogAnswers.push_back((out / "resultater.pdf").string());
+    ClickButton(kPdfThis);
+    ASSERT_TRUE(fs::exists(out / "resultater.pdf"));
+    const fs::path cliPdf = out / "cli-resultater.pdf";
+    ASSERT_EQ(test::RunCli({"pdf", Saved(), "--form", "results", "--class", std::to_string(kAgilitySmall1),
+                            cliPdf.string()})
+                  .status,
+              0);
+    EXPECT_EQ(test::PdfText(out / "resultater.pdf"), test::PdfText(cliPdf));
+    EXPECT_NE(test::PdfText(out / "resultater.pdf").find("35"), std::string::npos);
+    ClickButton(kExit);
+    ASSERT_EQ(view()->page(), kPageDuringMeet);
+    EXPECT_EQ(meet().currentClass, kAgilitySmall1);
+
+    // ---- the Hopp final: chosen on page 1 from the pair's combined results
+    ShowPage(kPageMeet);
+    PickOption(kChooseRun, 1);  // "Hopp Finale"
+    ASSERT_EQ(meet().info.currentRun, 1);
+    const auto finalStarters = [&](int slot) {
+        const test::CliRun list = test::RunCli({"startlist", Saved(), "--class", std::to_string(slot)});
+        EXPECT_EQ(list.status, 0) << list.err;
+        return static_cast<int32_t>(test::Lines(list.out).size()) - 1;
+    };
+    ASSERT_GE(finalStarters(kHoppSmall1), 1);
+    ShowPage(kPageDuringMeet);
+    PickFrom(kClassList, kHoppSmall1);
+    EnterText(kCourseLength, "155", Qt::Key_Escape);
+    EnterText(kStandardTime, "39.00", Qt::Key_Escape);
+    runClass({{"30.50", 3050, 0, 0, 0, 0}});
+
+    // ---- the Agility final, its start list edited from page 3
+    ShowPage(kPageMeet);
+    PickOption(kChooseRun, 2);  // "Agility Finale"
+    ASSERT_EQ(meet().info.currentRun, 1);
+    ASSERT_EQ(meet().info.agilityFinal, 1);
+    const int32_t finalists = finalStarters(kAgilitySmall1);
+    ASSERT_GE(finalists, 1) << "the Hopp final's placed dogs";
+    ShowPage(kPageEquipages);
+    ClickButton(kEditStartList);
+    ClickPopupEntry(412 + kAgilitySmall1);
+    ASSERT_EQ(view()->page(), kPageStartListEditor);
+    EXPECT_EQ(panel().rows, finalists);
+    ClickButton(kAddFinalist);
+    ASSERT_EQ(view()->page(), kPageParticipants);
+    EXPECT_TRUE(links().chooser.finalPick);
+    const int32_t pick = ChooserRowOf(late);
+    ASSERT_GE(pick, 0);
+    ClickRow(pick);
+    ASSERT_EQ(view()->page(), kPageStartListEditor);
+    EXPECT_EQ(meet().info.currentRun, 1);
+    EXPECT_EQ(panel().rows, finalists + 1);
+    EXPECT_EQ(Entry(late, kAgilitySmall1).entered[1], 1);
+    EXPECT_EQ(AutosavedMeet().equipages[static_cast<size_t>(late)].entries[kEntryAgility].entered[1], 1);
+    ClickButton(kExit);
+    ASSERT_EQ(view()->page(), kPageEquipages);
+    EXPECT_EQ(meet().info.currentRun, 1);
+    {
+        const test::CliRun list = test::RunCli({"startlist", Saved(), "--class", std::to_string(kAgilitySmall1)});
+        const std::vector<std::string> lines = test::Lines(list.out);
+        ASSERT_EQ(lines.size(), static_cast<size_t>(finalists + 2));
+        EXPECT_NE(lines.back().find("Sprint"), std::string::npos) << "the finalist added starts last";
+    }
+
+    // ---- the final's results on page 5: every finalist, the added one last
+    ShowPage(kPageDuringMeet);
+    PickFrom(kClassList, kAgilitySmall1);
+    EnterText(kCourseLength, "170", Qt::Key_Escape);
+    EnterText(kStandardTime, "42.00", Qt::Key_Escape);
+    std::vector<Typed> finalRuns(static_cast<size_t>(finalists), Typed{"36.00", 3600, 0, 0, 0, 0});
+    finalRuns.push_back({"v37.25", 3725, 0, 1, 0, 0});
+    runClass(finalRuns);
+    EXPECT_EQ(AutosavedMeet().equipages[static_cast<size_t>(late)].entries[kEntryAgility].run[1].time, 3725);
+
+    // ---- page 9 from page 3, and its pick back
+    ShowPage(kPageEquipages);
+    ClickButton(kMiscLists);
+    ASSERT_EQ(view()->page(), kPageLists);
+    ClickButton(kAllDogs);
+    ASSERT_GT(panel().rows, 3);
+    ClickRow(2);
+    ASSERT_EQ(view()->page(), kPageEquipages);
+    ASSERT_GE(links().listsPicked, 0);
+    EXPECT_EQ(meet().currentEquipage, links().listsPicked);
+    EXPECT_EQ(GetText(widgets(), kDogName), std::string(FieldText(Equipage(links().listsPicked).dogName)));
+    EXPECT_EQ(meet().info.currentRun, 1);
+
+    // ---- page 6: the statistics of both runs, and the meet saved
+    ShowPage(kPageAfterMeet);
+    for (const auto& [button, run] : {std::pair{kQualification, 0}, std::pair{kFinal, 1}}) {
+        SCOPED_TRACE(run);
+        ClickButton(button);
+        const test::CliRun stats = test::RunCli({"stats", Saved(), "--run", std::to_string(run)});
+        ASSERT_EQ(stats.status, 0) << stats.err;
+        const std::vector<std::string> lines = test::Lines(stats.out);
+        bool found = false;
+        for (const std::string& line : lines) {
+            const std::vector<std::string> f = test::Fields(line);
+            if (f[0] != std::to_string(kAgilitySmall1)) continue;
+            found = true;
+            // The absent dog did not start; in the final all did, one with a refusal.
+            EXPECT_EQ(std::stoi(f[3]), std::stoi(f[2]) - (run == 0 ? 1 : 0)) << line;
+            EXPECT_EQ(f[4], run == 0 ? "1" : std::to_string(finalists)) << line;
+            EXPECT_EQ(f[5], run == 0 ? "1" : "0") << line;
+        }
+        EXPECT_TRUE(found) << stats.out;
+    }
+    platform.dialogAnswers.push_back((out / "stevnet").string());
+    ClickButton(kSaveMeet);
+    ASSERT_TRUE(fs::exists(out / "stevnet.ags"));
+    for (const char* dump : {"info", "classes", "equipages", "entries", "teams"}) {
+        SCOPED_TRACE(dump);
+        EXPECT_EQ(test::RunCli({dump, (out / "stevnet.ags").string()}).out, test::RunCli({dump, Saved()}).out);
+    }
+}
+
 }  // namespace
 }  // namespace kavalto
