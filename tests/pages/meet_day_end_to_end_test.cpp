@@ -428,5 +428,74 @@ TEST_F(MeetDayEndToEnd, AMeetDayRunsTwoClassesAndTheFinalThroughThePagesAndTheir
     }
 }
 
+
+// Every side trip from a page to the chooser, the lists, the start list
+// editor, the print list or the mail page and back with "Avslutt": the page
+// that opened it comes back, with the navigation tabs enabled again and the
+// run unchanged, in the first run and in a final.
+TEST_F(MeetDayEndToEnd, EverySideTripComesBackToItsPageWithTheTabsAndTheRun) {
+    OpenEntriesAsDoubleMeet();
+    GiveTheFinal();
+    // A result in the pair, so that the lists of results and the Hopp final have rows.
+    ShowPage(kPageDuringMeet);
+    for (const int slot : {kHoppSmall1, kAgilitySmall1}) {
+        PickFrom(kClassList, slot);
+        EnterText(kCourseLength, "150", Qt::Key_Escape);
+        EnterText(kStandardTime, "40.00", Qt::Key_Escape);
+        PressKey(Qt::Key_Return);
+        TypeText("33.00");
+        PressKey(Qt::Key_Return);
+        PressKey(Qt::Key_Escape);
+    }
+
+    struct Trip {
+        const char* what;
+        int32_t from;
+        int32_t button;
+        int32_t popupEntry;  // 0: none
+        int32_t to;
+        bool firstRunOnly;
+    };
+    const Trip trips[] = {
+        {"page 3 search", kPageEquipages, 4069, 0, kPageParticipants, false},
+        {"page 3 lists", kPageEquipages, kMiscLists, 0, kPageLists, false},
+        {"page 3 start list editor", kPageEquipages, kEditStartList, 412 + kHoppSmall1, kPageStartListEditor, false},
+        {"page 3 start lists", kPageEquipages, 4057, 456, kPagePrintList, false},
+        {"page 4 member", kPageTeams, kChoose[0], 0, kPageParticipants, true},
+        {"page 4 team search", kPageTeams, 4069, 0, kPageParticipants, false},
+        {"page 4 lists", kPageTeams, 4147, 0, kPageLists, false},
+        {"page 4 start list editor", kPageTeams, 4039, 412 + kTeamSmall, kPageStartListEditor, true},
+        {"page 5 search", kPageDuringMeet, kFind, 0, kPageParticipants, false},
+        {"page 5 results", kPageDuringMeet, kResultsButton, 452, kPagePrintList, false},
+        {"page 6 statistics", kPageAfterMeet, 4082, 0, kPagePrintList, false},
+        {"page 6 mail", kPageAfterMeet, 4080, 0, kPageMail, false},
+    };
+    for (const int32_t run : {0, 1}) {
+        if (run == 1) {
+            ShowPage(kPageMeet);
+            PickOption(kChooseRun, 1);  // "Hopp Finale"
+            ASSERT_EQ(meet().info.currentRun, 1);
+        }
+        for (const Trip& t : trips) {
+            if (run == 1 && t.firstRunOnly) continue;
+            SCOPED_TRACE(testing::Message() << t.what << " in run " << run);
+            ShowPage(t.from);
+            const int32_t team = meet().currentTeam;
+            const int32_t equipage = meet().currentEquipage;
+            ClickButton(t.button);
+            if (t.popupEntry != 0) ClickPopupEntry(t.popupEntry);
+            ASSERT_EQ(view()->page(), t.to);
+            ClickButton(kExit);
+            ASSERT_EQ(view()->page(), t.from);
+            EXPECT_TRUE(NavigationEnabled());
+            EXPECT_EQ(meet().info.currentRun, run);
+            EXPECT_EQ(AutosavedMeet().info.currentRun, run);
+            // Nothing was picked: the equipage and the team shown stay.
+            EXPECT_EQ(meet().currentEquipage, equipage);
+            EXPECT_EQ(meet().currentTeam, team);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kavalto
