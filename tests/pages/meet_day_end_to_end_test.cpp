@@ -497,5 +497,38 @@ TEST_F(MeetDayEndToEnd, EverySideTripComesBackToItsPageWithTheTabsAndTheRun) {
     }
 }
 
+
+// Picking a team member lists only the dogs of the team's size; the next
+// search from another page lists every class again, as before.
+TEST_F(MeetDayEndToEnd, AfterAMemberIsPickedTheParticipantSearchListsEveryClassAgain) {
+    platform.dialogAnswers.push_back(DemoEntries());
+    ClickButton(kOpenEntries);
+    const auto searchRows = [&](int32_t from) {
+        ShowPage(from);
+        ClickButton(4069);
+        EXPECT_EQ(view()->page(), kPageParticipants);
+        const int32_t rows = panel().rows;
+        ClickButton(kExit);
+        EXPECT_EQ(view()->page(), from);
+        return rows;
+    };
+    const int32_t everyEntry = searchRows(kPageEquipages);
+    ASSERT_GT(everyEntry, 150);
+
+    ShowPage(kPageTeams);
+    ASSERT_EQ(meet().teams[static_cast<size_t>(meet().currentTeam)].size, 0);
+    ClickButton(kChoose[0]);
+    ASSERT_EQ(view()->page(), kPageParticipants);
+    EXPECT_LT(panel().rows, everyEntry) << "small dogs only";
+    ClickRow(0);
+    ASSERT_EQ(view()->page(), kPageTeams);
+    ASSERT_GE(meet().teams[static_cast<size_t>(meet().currentTeam)].members[0], 0);
+
+    for (const int32_t page : {kPageEquipages, kPageDuringMeet}) {
+        SCOPED_TRACE(page);
+        EXPECT_EQ(searchRows(page), everyEntry);
+    }
+}
+
 }  // namespace
 }  // namespace kavalto
