@@ -530,5 +530,32 @@ TEST_F(MeetDayEndToEnd, AfterAMemberIsPickedTheParticipantSearchListsEveryClassA
     }
 }
 
+
+// The classes page works in the first run; a judge changed there during the
+// final leaves the meet, and "Current.agi", in the final with the final's class.
+TEST_F(MeetDayEndToEnd, TheClassesPageVisitedDuringTheFinalLeavesTheMeetInTheFinal) {
+    OpenEntriesAsDoubleMeet();
+    GiveTheFinal();
+    ShowPage(kPageMeet);
+    PickOption(kChooseRun, 1);  // "Hopp Finale"
+    ShowPage(kPageDuringMeet);
+    const int32_t finalClass = meet().currentClass;
+    ShowPage(kPageClasses);
+    EXPECT_EQ(meet().info.currentRun, 0);
+    PageHarness::ClickRow(kTakingPart, ListRow(kTakingPart, 5));
+    EnterText(kJudge, "Ola Dommer");
+    for (const int32_t next : {kPageDuringMeet, kPageMeet}) {
+        SCOPED_TRACE(next);
+        ShowPage(kPageClasses);
+        ShowPage(next);
+        EXPECT_EQ(meet().info.currentRun, 1);
+        const MeetState saved = AutosavedMeet();
+        EXPECT_EQ(saved.info.currentRun, 1);
+        EXPECT_STREQ(saved.classes[5].judge, "Ola Dommer");
+    }
+    ShowPage(kPageDuringMeet);
+    EXPECT_EQ(meet().currentClass, finalClass);
+}
+
 }  // namespace
 }  // namespace kavalto
