@@ -557,5 +557,73 @@ TEST_F(MeetDayEndToEnd, TheClassesPageVisitedDuringTheFinalLeavesTheMeetInTheFin
     EXPECT_EQ(meet().currentClass, finalClass);
 }
 
+
+// A private meet registered by hand: its start numbers drawn on the
+// equipage page, the order changed on the start list editor, and the meet
+// day page following both.
+TEST_F(MeetDayEndToEnd, APrivateMeetsDrawAndEditedStartListAreWhatTheMeetDayPageRuns) {
+    ClickButton(4010);       // "Start et nytt Stevne"
+    ClickPopupEntry(478);    // "Privat stevne"
+    ASSERT_EQ(meet().info.meetForm, 0);
+    ShowPage(kPageClasses);
+    PageHarness::DoubleClickRow(5100, ListRow(5100, kAgilitySmall1));
+    ASSERT_EQ(meet().classes[kAgilitySmall1].inRun[0], 1);
+
+    ShowPage(kPageEquipages);
+    const char* dogs[] = {"Aks", "Bris", "Cato", "Dina", "Eik", "Fant"};
+    for (const char* dog : dogs) {
+        ClickButton(kNewEquipage);
+        EnterText(kRegNo, std::string("NO-") + dog);
+        EnterText(kDogName, dog);
+        EnterText(kHandlerName, std::string("Fører ") + dog);
+        ClickButton(kAgilityBox);
+    }
+    ASSERT_EQ(meet().equipageCount(), 6);
+    platform.answers.push_back(true);
+    ClickButton(kDrawStartOrder);
+    const auto startList = [&] {
+        const test::CliRun run = test::RunCli({"startlist", Saved(), "--class", std::to_string(kAgilitySmall1)});
+        EXPECT_EQ(run.status, 0) << run.err;
+        std::vector<std::vector<std::string>> rows;
+        for (const std::string& line : test::Lines(run.out)) rows.push_back(test::Fields(line));
+        rows.erase(rows.begin());
+        return rows;
+    };
+    const std::vector<std::vector<std::string>> drawn = startList();
+    ASSERT_EQ(drawn.size(), 6u);
+    for (int e = 0; e < 6; ++e) EXPECT_GT(Entry(e, kAgilitySmall1).startNo, 0) << e;
+
+    // The meet day page starts with the first of the drawn order.
+    ShowPage(kPageDuringMeet);
+    PickFrom(kClassList, kAgilitySmall1);
+    EnterText(kCourseLength, "150", Qt::Key_Escape);
+    EnterText(kStandardTime, "40.00", Qt::Key_Escape);
+    EXPECT_EQ(GetText(widgets(), 333), drawn[0][2]);
+
+    // The fifth starter dragged to the top on the start list editor.
+    ShowPage(kPageEquipages);
+    ClickButton(kEditStartList);
+    ClickPopupEntry(412 + kAgilitySmall1);
+    ASSERT_EQ(view()->page(), kPageStartListEditor);
+    Press(RowPoint(4));
+    for (int32_t row = 3; row >= 0; --row) MoveTo(RowPoint(row));
+    Release(RowPoint(0));
+    ClickButton(kExit);
+    const std::vector<std::vector<std::string>> edited = startList();
+    ASSERT_EQ(edited.size(), 6u);
+    EXPECT_EQ(edited[0][2], drawn[4][2]);
+    EXPECT_EQ(edited[1][2], drawn[0][2]);
+
+    ShowPage(kPageDuringMeet);
+    PickFrom(kClassList, kAgilitySmall1);
+    EXPECT_EQ(GetText(widgets(), 333), edited[0][2]);
+    PressKey(Qt::Key_Return);
+    TypeText("31.00");
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(GetText(widgets(), 333), edited[1][2]);
+    const int first = std::stoi(edited[0][1]);
+    EXPECT_EQ(AutosavedMeet().equipages[static_cast<size_t>(first)].entries[kEntryAgility].run[0].time, 3100);
+}
+
 }  // namespace
 }  // namespace kavalto
