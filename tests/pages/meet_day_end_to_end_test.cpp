@@ -625,5 +625,50 @@ TEST_F(MeetDayEndToEnd, APrivateMeetsDrawAndEditedStartListAreWhatTheMeetDayPage
     EXPECT_EQ(AutosavedMeet().equipages[static_cast<size_t>(first)].entries[kEntryAgility].run[0].time, 3100);
 }
 
+
+// A row chosen on the lists page or the chooser is what the asking page
+// shows next; a team chosen in the lists is no equipage for page 3.
+TEST_F(MeetDayEndToEnd, ARowChosenOnTheListsOrTheChooserIsShownByThePageThatAsked) {
+    platform.dialogAnswers.push_back(DemoEntries());
+    ClickButton(kOpenEntries);
+    struct Pick {
+        const char* what;
+        int32_t from, button, list, row;
+        bool team;       // the answer is a team
+        bool ignored;    // the asking page keeps what it showed
+    };
+    const Pick picks[] = {
+        {"a dog from the dogs list", kPageEquipages, kMiscLists, kAllDogs, 3, false, false},
+        {"a start from all starts", kPageEquipages, kMiscLists, 4139, 5, false, false},
+        {"a team from the team list", kPageEquipages, kMiscLists, 4141, 1, true, true},
+        {"a starter from the search", kPageEquipages, 4069, 0, 4, false, false},
+        {"a team from the team search", kPageTeams, 4069, 0, 2, true, false},
+    };
+    for (const Pick& p : picks) {
+        SCOPED_TRACE(p.what);
+        ShowPage(p.from);
+        const int32_t before = meet().currentEquipage;
+        ClickButton(p.button);
+        if (p.list != 0) ClickButton(p.list);
+        ASSERT_GT(panel().rows, p.row);
+        ClickRow(p.row);
+        ASSERT_EQ(view()->page(), p.from);
+        EXPECT_TRUE(NavigationEnabled());
+        const int32_t picked = p.button == kMiscLists ? links().listsPicked
+                               : p.team               ? links().chooser.pickedTeam
+                                                      : links().chooser.pickedEquipage;
+        ASSERT_GE(picked, 0);
+        if (p.from == kPageTeams) {
+            EXPECT_EQ(meet().currentTeam, picked);
+            EXPECT_EQ(GetText(widgets(), kTeamName), std::string(FieldText(meet().teams[static_cast<size_t>(picked)].teamName)));
+        } else if (p.ignored) {
+            EXPECT_EQ(meet().currentEquipage, before);
+        } else {
+            EXPECT_EQ(meet().currentEquipage, picked);
+            EXPECT_EQ(GetText(widgets(), kDogName), std::string(FieldText(Equipage(picked).dogName)));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kavalto
