@@ -670,5 +670,37 @@ TEST_F(MeetDayEndToEnd, ARowChosenOnTheListsOrTheChooserIsShownByThePageThatAske
     }
 }
 
+
+// The result letters typed on the chooser search there; back on the meet
+// day page the same letters are results for the starter picked.
+TEST_F(MeetDayEndToEnd, ResultLettersSearchOnTheChooserAndCountForThePickedStarterBack) {
+    platform.dialogAnswers.push_back(DemoEntries());
+    ClickButton(kOpenEntries);
+    ShowPage(kPageDuringMeet);
+    PickFrom(kClassList, kAgilitySmall1);
+    EnterText(kCourseLength, "150", Qt::Key_Escape);
+    EnterText(kStandardTime, "40.00", Qt::Key_Escape);
+    const std::string before = test::RunCli({"entries", Saved()}).out;
+
+    ClickButton(kFind);
+    ASSERT_EQ(view()->page(), kPageParticipants);
+    TypeText("d");
+    TypeText("i");
+    EXPECT_EQ(GetText(widgets(), 212), "di");
+    const int32_t row = panel().selectedRow;
+    ASSERT_GE(row, 0);
+    PressKey(Qt::Key_Return);
+    ASSERT_EQ(view()->page(), kPageDuringMeet);
+    const int picked = links().chooser.pickedEquipage;
+    ASSERT_GE(picked, 0);
+    EXPECT_EQ(meet().currentEquipage, picked);
+    EXPECT_EQ(test::RunCli({"entries", Saved()}).out, before) << "no result came of the search";
+
+    TypeText("F");
+    const int32_t slot = meet().currentClass;
+    const RunResult saved = AutosavedMeet().equipages[static_cast<size_t>(picked)].entries[EntryOfClass(slot)].run[0];
+    EXPECT_EQ(saved.faults, 1);
+}
+
 }  // namespace
 }  // namespace kavalto
