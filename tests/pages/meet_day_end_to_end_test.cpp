@@ -419,6 +419,24 @@ TEST_F(MeetDayEndToEnd, AMeetDayRunsTwoClassesAndTheFinalThroughThePagesAndTheir
         }
         EXPECT_TRUE(found) << stats.out;
     }
+    // The final's statistics printed while the meet is back in the first run.
+    ShowPage(kPageMeet);
+    PickOption(kChooseRun, 0);
+    ASSERT_EQ(meet().info.currentRun, 0);
+    ShowPage(kPageAfterMeet);
+    ClickButton(kFinal);
+    ClickButton(4082);  // "Statistikk"
+    ASSERT_EQ(view()->page(), kPagePrintList);
+    platform.dialogAnswers.push_back((out / "statistikk.pdf").string());
+    ClickButton(kPdfThis);
+    ASSERT_TRUE(fs::exists(out / "statistikk.pdf"));
+    const fs::path cliStats = out / "cli-statistikk.pdf";
+    ASSERT_EQ(test::RunCli({"pdf", Saved(), "--form", "stats", "--run", "1", cliStats.string()}).status, 0);
+    EXPECT_EQ(test::PdfText(out / "statistikk.pdf"), test::PdfText(cliStats));
+    ClickButton(kExit);
+    ASSERT_EQ(view()->page(), kPageAfterMeet);
+    EXPECT_EQ(meet().info.currentRun, 0);
+
     platform.dialogAnswers.push_back((out / "stevnet").string());
     ClickButton(kSaveMeet);
     ASSERT_TRUE(fs::exists(out / "stevnet.ags"));
