@@ -184,10 +184,12 @@ TEST_F(MeetDayEndToEnd, AClubMeetIsRegisteredFromItsEntriesFileThroughTheFourPag
     const int teamsBefore = meet().teamCount();
     ClickButton(kNewTeam);
     ASSERT_EQ(meet().teamCount(), teamsBefore + 1);
+    EXPECT_EQ(AutosavedMeet().teamCount(), teamsBefore + 1);
     const int team = meet().currentTeam;
     EnterText(kTeamName, "Sene Sprintere");
     ClickButton(kSmallBox);  // a new team takes part once its size is ticked
     ASSERT_EQ(meet().teams[static_cast<size_t>(team)].inRun[0], 1);
+    EXPECT_EQ(AutosavedMeet().teams[static_cast<size_t>(team)].inRun[0], 1);
     ClickButton(kChoose[0]);
     ASSERT_EQ(view()->page(), kPageParticipants);
     EXPECT_TRUE(links().chooser.memberMode);
@@ -197,6 +199,11 @@ TEST_F(MeetDayEndToEnd, AClubMeetIsRegisteredFromItsEntriesFileThroughTheFourPag
     ASSERT_EQ(view()->page(), kPageTeams);
     EXPECT_EQ(meet().teams[static_cast<size_t>(team)].members[0], late);
     EXPECT_EQ(Entry(late, kTeamSmall).entered[0], 1);
+    {
+        const MeetState saved = AutosavedMeet();
+        EXPECT_EQ(saved.teams[static_cast<size_t>(team)].members[0], late);
+        EXPECT_EQ(saved.equipages[static_cast<size_t>(late)].entries[kEntryTeam].entered[0], 1);
+    }
 
     // The same dog for the second place: marked "#" and refused; "Avslutt"
     // goes back with nothing.
