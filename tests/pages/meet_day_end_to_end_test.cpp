@@ -16,6 +16,7 @@
 #include "meet/text_field.h"
 #include "support/cli_runner.h"
 #include "support/pdf_reader.h"
+#include "pages/page_counter.h"
 #include "ui/button_bar.h"
 #include "ui/widget_set.h"
 
@@ -47,6 +48,7 @@ constexpr int32_t kAgilityBox = 4050;
 constexpr int32_t kDrawStartOrder = 4016;
 constexpr int32_t kEditStartList = 4039;
 constexpr int32_t kMiscLists = 4147;
+constexpr int32_t kLast = 4046;
 // Page 4
 constexpr int32_t kNewTeam = 4042;
 constexpr int32_t kTeamName = 110;
@@ -725,6 +727,65 @@ TEST_F(MeetDayEndToEnd, ResultLettersSearchOnTheChooserAndCountForThePickedStart
     const int32_t slot = meet().currentClass;
     const RunResult saved = AutosavedMeet().equipages[static_cast<size_t>(picked)].entries[EntryOfClass(slot)].run[0];
     EXPECT_EQ(saved.faults, 1);
+}
+
+
+// The club's updated entries file read on page 1 in a meet already worked
+// on: the autosave equals the command line's update of the same meet, and
+// every page that holds an index or a list of the meet shows the new one.
+TEST_F(MeetDayEndToEnd, AnUpdatedEntriesFileReadMidMeetIsWhatEveryPageShowsNext) {
+    OpenEntriesAsDoubleMeet();
+    const int late = AddLateEntry();
+    ShowPage(kPageDuringMeet);
+    PickFrom(kClassList, kAgilitySmall1);
+    EnterText(kCourseLength, "150", Qt::Key_Escape);
+    EnterText(kStandardTime, "40.00", Qt::Key_Escape);
+    PressKey(Qt::Key_Return);
+    TypeText("33.00");
+    PressKey(Qt::Key_Return);
+    PressKey(Qt::Key_Escape);
+    ShowPage(kPageEquipages);
+    ClickButton(kLast);
+    ASSERT_EQ(meet().currentEquipage, late);
+
+    ShowPage(kPageMeet);
+    const fs::path before = root / "for-oppdatering.agi";
+    fs::copy_file(Saved(), before);
+    const std::string updated = std::string(KAVALTO_TEST_DATA) + "/../../examples/demo-pameldinger-oppdatert.vhx";
+    platform.dialogAnswers.push_back(updated);
+    platform.answers.assign(4, true);
+    ClickButton(4055);  // "Oppdater VHX Påmeldinger"
+    const fs::path expected = root / "forventet.ags";
+    const test::CliRun cli =
+        test::RunCli({"import-entries", updated, "--update", before.string(), "--out", expected.string()});
+    ASSERT_EQ(cli.status, 0) << cli.err;
+    for (const char* dump : {"equipages", "entries", "teams", "classes"}) {
+        SCOPED_TRACE(dump);
+        EXPECT_EQ(test::RunCli({dump, Saved()}).out, test::RunCli({dump, expected.string()}).out);
+    }
+    const int32_t count = meet().equipageCount();
+    ASSERT_GT(count, 151);
+
+    ShowPage(kPageEquipages);
+    EXPECT_EQ(RecordCounterText(context(), meet().currentEquipage, count),
+              "(" + std::to_string(meet().currentEquipage + 1) + " av " + std::to_string(count) + ")");
+    ClickButton(kLast);
+    EXPECT_EQ(meet().currentEquipage, count - 1);
+    EXPECT_EQ(GetText(widgets(), kDogName), std::string(FieldText(Equipage(count - 1).dogName)));
+    ClickButton(kMiscLists);
+    ClickButton(kAllDogs);
+    EXPECT_EQ(panel().rows, count);
+    ClickButton(kExit);
+    ClickButton(4069);
+    const std::string lastDog = DogName(count - 1);
+    if (Entry(count - 1, kAgilitySmall1).startNo > 0 || Equipage(count - 1).entries[0].startNo > 0) {
+        EXPECT_GE(ChooserRowOf(count - 1), 0) << lastDog << " is listed";
+    }
+    ClickButton(kExit);
+    ShowPage(kPageDuringMeet);
+    PickFrom(kClassList, kAgilitySmall1);
+    const test::CliRun list = test::RunCli({"startlist", Saved(), "--class", std::to_string(kAgilitySmall1)});
+    EXPECT_EQ(view()->listPanel().rows, static_cast<int32_t>(test::Lines(list.out).size()) - 1);
 }
 
 }  // namespace
