@@ -101,6 +101,16 @@ protected:
         }
         FAIL() << value << " is not offered by " << dropDown;
     }
+    // Some cell of the list panel's row, as the page fills it, holds the text.
+    bool RowHasText(int32_t row, const std::string& text) {
+        view()->Dispatch(PageEvent{kEventFillRow, row, 0});
+        for (const ListCell& c : panel().cells) {
+            if (Cp1252ToUtf8(std::string_view(c.text, strnlen(c.text, sizeof c.text))).find(text) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
     // The chooser's row of the equipage's dog, found by typing the dog's
     // name so that the list shows it; -1 when it is not offered.
     int32_t ChooserRowOf(int e) {
@@ -239,6 +249,17 @@ TEST_F(MeetDayEndToEnd, AClubMeetIsRegisteredFromItsEntriesFileThroughTheFourPag
         test::Lines(test::RunCli({"startlist", Saved(), "--class", std::to_string(kAgilitySmall1)}).out);
     ASSERT_GE(order.size(), 2u);
     EXPECT_NE(order.back().find("Sprint"), std::string::npos) << "the late entry starts last";
+
+    // The meet day page knows the new team and its member.
+    const test::CliRun teamResults = test::RunCli({"results", Saved(), "--class", std::to_string(kTeamSmall)});
+    ASSERT_EQ(teamResults.status, 0) << teamResults.err;
+    EXPECT_NE(teamResults.out.find("Sene Sprintere"), std::string::npos) << teamResults.out;
+    ShowPage(kPageDuringMeet);
+    PickFrom(kClassList, kTeamSmall);
+    EXPECT_EQ(panel().rows, static_cast<int32_t>(test::Lines(teamResults.out).size()) - 1);
+    bool listed = false;
+    for (int32_t r = 0; r < panel().rows; ++r) listed = listed || RowHasText(r, "Sprint");
+    EXPECT_TRUE(listed) << "the team's member is in the team class's list";
 }
 
 
