@@ -15,6 +15,7 @@
 #include "meet/class_catalogue.h"
 #include "meet/text_field.h"
 #include "support/cli_runner.h"
+#include "support/meet_builder.h"
 #include "support/pdf_reader.h"
 #include "pages/page_counter.h"
 #include "ui/button_bar.h"
@@ -473,6 +474,22 @@ TEST_F(MeetDayEndToEnd, AMeetDayRunsTwoClassesAndTheFinalThroughThePagesAndTheir
     for (const char* dump : {"info", "classes", "equipages", "entries", "teams"}) {
         SCOPED_TRACE(dump);
         EXPECT_EQ(test::RunCli({dump, (out / "stevnet.ags").string()}).out, test::RunCli({dump, Saved()}).out);
+    }
+    // The club's results file and the other ring's file, as the command line writes them.
+    const struct {
+        int32_t button;
+        const char* typed;
+        const char* written;
+        const char* command;
+    } files[] = {{4023, "klubb.txt", "klubb.txt", "export-club"}, {4022, "ring", "ring.agr", "ring-save"}};
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.command);
+        platform.dialogAnswers.push_back((out / f.typed).string());
+        ClickButton(f.button);
+        ASSERT_TRUE(fs::exists(out / f.written));
+        const fs::path cliFile = out / (std::string("cli-") + f.written);
+        ASSERT_EQ(test::RunCli({f.command, Saved(), cliFile.string()}).status, 0);
+        EXPECT_EQ(test::ReadFileText(out / f.written), test::ReadFileText(cliFile));
     }
 }
 
