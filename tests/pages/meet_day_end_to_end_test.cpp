@@ -416,6 +416,16 @@ TEST_F(MeetDayEndToEnd, AMeetDayRunsTwoClassesAndTheFinalThroughThePagesAndTheir
     finalRuns.push_back({"v37.25", 3725, 0, 1, 0, 0});
     runClass(finalRuns);
     EXPECT_EQ(AutosavedMeet().equipages[static_cast<size_t>(late)].entries[kEntryAgility].run[1].time, 3725);
+    // The search in the final finds the finalist in the final.
+    ClickButton(kFind);
+    ASSERT_EQ(view()->page(), kPageParticipants);
+    ASSERT_GE(ChooserRowOf(late), 0);
+    PressKey(Qt::Key_Return);
+    ASSERT_EQ(view()->page(), kPageDuringMeet);
+    EXPECT_EQ(meet().info.currentRun, 1);
+    EXPECT_EQ(meet().currentEquipage, late);
+    EXPECT_EQ(meet().currentClass, kAgilitySmall1);
+    EXPECT_EQ(GetText(widgets(), kTimeField), "37.25");
 
     // ---- page 9 from page 3, and its pick back
     ShowPage(kPageEquipages);
