@@ -836,5 +836,79 @@ TEST_F(MeetDayEndToEnd, AnUpdatedEntriesFileReadMidMeetIsWhatEveryPageShowsNext)
     EXPECT_EQ(view()->listPanel().rows, static_cast<int32_t>(test::Lines(list.out).size()) - 1);
 }
 
+
+// A private meet with a Hopp final: a finalist marked in season on the
+// equipage page starts last in the final only, and the meet day page and
+// the start list editor run it so.
+TEST_F(MeetDayEndToEnd, AFinalistMarkedInSeasonStartsLastInTheFinalOnly) {
+    ClickButton(4010);
+    ClickPopupEntry(478);  // "Privat stevne"
+    PickOption(kRunType, 1);
+    ShowPage(kPageClasses);
+    for (const int slot : {kHoppSmall1, kAgilitySmall1}) PageHarness::DoubleClickRow(5100, ListRow(5100, slot));
+    PageHarness::ClickRow(kTakingPart, ListRow(kTakingPart, kHoppSmall1));
+    ClickButton(kFinalBox);
+    ShowPage(kPageEquipages);
+    for (const char* dog : {"Aks", "Bris", "Cato", "Dina"}) {
+        ClickButton(kNewEquipage);
+        EnterText(kRegNo, std::string("NO-") + dog);
+        EnterText(kDogName, dog);
+        EnterText(kHandlerName, std::string("Fører ") + dog);
+        ClickButton(kAgilityBox);
+        ClickButton(4052);  // "Hopp"
+    }
+    ShowPage(kPageDuringMeet);
+    for (const int slot : {kHoppSmall1, kAgilitySmall1}) {
+        PickFrom(kClassList, slot);
+        EnterText(kCourseLength, "150", Qt::Key_Escape);
+        EnterText(kStandardTime, "40.00", Qt::Key_Escape);
+        PressKey(Qt::Key_Return);
+        for (const char* time : {"30.00", "31.00", "32.00", "33.00"}) {
+            TypeText(time);
+            PressKey(Qt::Key_Return);
+        }
+        PressKey(Qt::Key_Escape);
+    }
+    ShowPage(kPageMeet);
+    PickOption(kChooseRun, 1);  // "Hopp Finale"
+    const auto order = [&](int run) {
+        std::vector<int> equipages;
+        const test::CliRun list =
+            test::RunCli({"startlist", Saved(), "--class", std::to_string(kHoppSmall1), "--run", std::to_string(run)});
+        EXPECT_EQ(list.status, 0) << list.err;
+        for (const std::string& line : test::Lines(list.out)) {
+            if (line.rfind("position", 0) != 0) equipages.push_back(std::stoi(test::Fields(line)[1]));
+        }
+        return equipages;
+    };
+    const std::vector<int> qualification = order(0);
+    const std::vector<int> final = order(1);
+    ASSERT_EQ(qualification.size(), 4u);
+    ASSERT_GE(final.size(), 2u);
+
+    ShowPage(kPageEquipages);
+    ClickButton(4047);  // the first equipage
+    while (meet().currentEquipage != final[0]) {
+        const int was = meet().currentEquipage;
+        ClickButton(4044);
+        ASSERT_NE(meet().currentEquipage, was);
+    }
+    ClickButton(4111);  // "Hunden har løpetid og skal starte sist"
+    EXPECT_EQ(order(0), qualification) << "the first run's order stays";
+    const std::vector<int> moved = order(1);
+    ASSERT_EQ(moved.size(), final.size());
+    EXPECT_EQ(moved.back(), final[0]);
+
+    ShowPage(kPageDuringMeet);
+    PickFrom(kClassList, kHoppSmall1);
+    EXPECT_EQ(meet().currentEquipage, moved[0]) << "the final begins with the next dog";
+    ShowPage(kPageEquipages);
+    ClickButton(kEditStartList);
+    ClickPopupEntry(412 + kHoppSmall1);
+    ASSERT_EQ(view()->page(), kPageStartListEditor);
+    EXPECT_EQ(Cell(static_cast<int32_t>(moved.size()) - 1, 2), DogName(final[0]));
+    ClickButton(kExit);
+}
+
 }  // namespace
 }  // namespace kavalto
