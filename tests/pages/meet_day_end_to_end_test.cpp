@@ -910,5 +910,48 @@ TEST_F(MeetDayEndToEnd, AFinalistMarkedInSeasonStartsLastInTheFinalOnly) {
     ClickButton(kExit);
 }
 
+
+// Two rings: the results of one ring's classes written on the after-meet
+// page and read on the meet page of a computer with the meet as it was
+// before them.
+TEST_F(MeetDayEndToEnd, ARingsResultsFileCarriesItsResultsToTheOtherRingsMeet) {
+    platform.dialogAnswers.push_back(DemoEntries());
+    ClickButton(kOpenEntries);
+    const fs::path out = root / "ut";
+    fs::create_directories(out);
+    ShowPage(kPageAfterMeet);
+    platform.dialogAnswers.push_back((out / "for").string());
+    ClickButton(kSaveMeet);
+    ASSERT_TRUE(fs::exists(out / "for.ags"));
+
+    ShowPage(kPageDuringMeet);
+    PickFrom(kClassList, kAgilitySmall1);
+    EnterText(kCourseLength, "150", Qt::Key_Escape);
+    EnterText(kStandardTime, "40.00", Qt::Key_Escape);
+    PressKey(Qt::Key_Return);
+    for (const char* typed : {"31.20", "f33.00", "d"}) {
+        TypeText(typed);
+        PressKey(Qt::Key_Return);
+    }
+    PressKey(Qt::Key_Escape);
+    const std::string ringResults = test::RunCli({"results", Saved(), "--class", std::to_string(kAgilitySmall1)}).out;
+    ShowPage(kPageAfterMeet);
+    platform.dialogAnswers.push_back((out / "ring").string());
+    ClickButton(4022);  // the ring results file
+    ASSERT_TRUE(fs::exists(out / "ring.agr"));
+
+    ShowPage(kPageMeet);
+    platform.answers.assign(3, true);
+    platform.dialogAnswers.push_back((out / "for.ags").string());
+    ClickButton(4020);  // "Åpne et lagret Stevne"
+    ASSERT_NE(test::RunCli({"results", Saved(), "--class", std::to_string(kAgilitySmall1)}).out, ringResults);
+    platform.dialogAnswers.push_back((out / "ring.agr").string());
+    ClickButton(4024);  // "Importer Ring Resultater"
+    EXPECT_EQ(test::RunCli({"results", Saved(), "--class", std::to_string(kAgilitySmall1)}).out, ringResults);
+    ShowPage(kPageDuringMeet);
+    PickFrom(kClassList, kAgilitySmall1);
+    EXPECT_EQ(GetText(widgets(), kCourseLength), "150");
+}
+
 }  // namespace
 }  // namespace kavalto
