@@ -6,6 +6,7 @@
 // and the command line's dumps of it are read after the steps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -532,6 +533,7 @@ TEST_F(MeetDayEndToEnd, EverySideTripComesBackToItsPageWithTheTabsAndTheRun) {
         bool firstRunOnly;
     };
     const Trip trips[] = {
+        {"page 1 entry form", kPageMeet, 4062, 0, kPagePrintList, false},
         {"page 3 search", kPageEquipages, 4069, 0, kPageParticipants, false},
         {"page 3 lists", kPageEquipages, kMiscLists, 0, kPageLists, false},
         {"page 3 start list editor", kPageEquipages, kEditStartList, 412 + kHoppSmall1, kPageStartListEditor, false},
@@ -907,6 +909,23 @@ TEST_F(MeetDayEndToEnd, AFinalistMarkedInSeasonStartsLastInTheFinalOnly) {
     ClickPopupEntry(412 + kHoppSmall1);
     ASSERT_EQ(view()->page(), kPageStartListEditor);
     EXPECT_EQ(Cell(static_cast<int32_t>(moved.size()) - 1, 2), DogName(final[0]));
+
+    // A dog of the qualification that did not reach the Hopp final added to it.
+    int outsider = -1;
+    for (const int e : qualification) {
+        if (std::find(final.begin(), final.end(), e) == final.end()) outsider = e;
+    }
+    ASSERT_GE(outsider, 0);
+    ClickButton(kAddFinalist);
+    ASSERT_EQ(view()->page(), kPageParticipants);
+    EXPECT_FALSE(links().chooser.finalAgility);
+    const int32_t row = ChooserRowOf(outsider);
+    ASSERT_GE(row, 0);
+    ClickRow(row);
+    ASSERT_EQ(view()->page(), kPageStartListEditor);
+    EXPECT_EQ(meet().info.currentRun, 1);
+    EXPECT_EQ(panel().rows, static_cast<int32_t>(final.size()) + 1);
+    EXPECT_EQ(order(1).back(), outsider);
     ClickButton(kExit);
 }
 
