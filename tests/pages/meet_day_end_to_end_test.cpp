@@ -475,6 +475,7 @@ TEST_F(MeetDayEndToEnd, AMeetDayRunsTwoClassesAndTheFinalThroughThePagesAndTheir
     const fs::path cliStats = out / "cli-statistikk.pdf";
     ASSERT_EQ(test::RunCli({"pdf", Saved(), "--form", "stats", "--run", "1", cliStats.string()}).status, 0);
     EXPECT_EQ(test::PdfText(out / "statistikk.pdf"), test::PdfText(cliStats));
+    EXPECT_NE(test::PdfText(out / "statistikk.pdf").find("Agility Small 1"), std::string::npos);
     ClickButton(kExit);
     ASSERT_EQ(view()->page(), kPageAfterMeet);
     EXPECT_EQ(meet().info.currentRun, 0);
