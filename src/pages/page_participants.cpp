@@ -274,7 +274,8 @@ void Activate(PageContext& page, State& state, bool on) {
     if (!KeyFitsMode(state.sortKey, chooser.teamMode)) state.sortKey = chooser.teamMode ? kKeyTeamName : kKeyHandler;
     Select(page.bar, page.ui, kKeyButtons[state.sortKey]);
     if (chooser.memberMode) {
-        state.allClasses = false;
+        // The member list is the size's classes whatever the class choice;
+        // that choice stays as it was for the next search from another page.
         for (const int32_t id : {kChooseClass, kAllClasses}) {
             const int32_t index = FindButton(page.bar, id);
             if (index >= 0) page.bar.buttons[static_cast<size_t>(index)].enabled = 0;
