@@ -9,8 +9,6 @@
 
 #include <cstdint>
 #include <ctime>
-#include <optional>
-#include <string_view>
 #include <vector>
 
 #include "meet/records.h"
@@ -143,10 +141,6 @@ void FieldCommitted(PageContext& page, State& state, int32_t id);
 void Navigate(PageContext& page, State& state, int32_t id);
 // A row of results ended (Enter or Tab): the next starter, its "Tid" open.
 void Advance(PageContext& page, State& state);
-// A typed number or time as the records can hold it; none when it does not
-// fit (above 32 bits, or negative).
-std::optional<int32_t> TypedNumber(std::string_view text);
-std::optional<int32_t> TypedTime(std::string_view text);
 // standardTime x percent / 100 in 64 bits, held at the largest 32-bit value.
 int32_t MaximumTime(int32_t standardTime, int32_t percent);
 

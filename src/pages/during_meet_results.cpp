@@ -9,6 +9,7 @@
 #include "meet/class_catalogue.h"
 #include "pages/during_meet.h"
 #include "pages/page_kit.h"
+#include "pages/typed_number.h"
 #include "rules/class_counts.h"
 #include "rules/hundredths.h"
 #include "rules/scoring.h"
@@ -20,14 +21,6 @@ namespace kavalto::during_meet {
 namespace {
 
 constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
 
 // The current starter's score in the run, fresh from its record; false when
 // there is no starter to score.
@@ -66,7 +59,7 @@ void ResultTyped(PageContext& page, State& state, int32_t id) {
     if (!ScoreCurrent(page)) return;
     RunScore& score = page.app.meet.runScore;
     const std::string text = GetText(page.widgets, id);
-    const std::optional<int32_t> value = id == kTime ? TypedTime(text) : TypedNumber(text);
+    const std::optional<int32_t> value = id == kTime ? TypedTime(text) : TypedCount(text);
     int32_t& field = id == kTime ? score.time : id == kFaults ? score.faults : score.refusals;
     if (value) field = *value;
     // Shown back as the record holds it (a refused number as before).
@@ -115,7 +108,7 @@ Found FindStartNumber(MeetState& meet, int32_t number) {
 
 void StartNumberTyped(PageContext& page, State& state) {
     MeetState& meet = page.app.meet;
-    const std::optional<int32_t> number = TypedNumber(GetText(page.widgets, kStartNo));
+    const std::optional<int32_t> number = TypedCount(GetText(page.widgets, kStartNo));
     const Found found = number && *number != 0 ? FindStartNumber(meet, *number) : Found{};
     if (found.equipage < 0) {
         // Back to the current starter's own number.
@@ -143,7 +136,7 @@ void CourseLengthTyped(PageContext& page, State& state) {
     const int32_t run = Run(meet);
     if (run < 0 || !IsClassSlot(meet.currentClass)) return;
     ClassRecord& c = meet.classes[static_cast<size_t>(meet.currentClass)];
-    if (const std::optional<int32_t> value = TypedNumber(GetText(page.widgets, kCourseLength))) {
+    if (const std::optional<int32_t> value = TypedCount(GetText(page.widgets, kCourseLength))) {
         c.courseLength[run] = *value;
         SaveMeet(page, state);
     }
@@ -174,33 +167,6 @@ void StandardTimeTyped(PageContext& page, State& state) {
 }
 
 }  // namespace
-
-std::optional<int32_t> TypedNumber(std::string_view text) {
-    text = Trimmed(text);
-    if (!text.empty() && text.front() == '-') return std::nullopt;
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    int64_t value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') break;
-        value = value * 10 + (c - '0');
-        if (value > kInt32Max) return std::nullopt;
-    }
-    return static_cast<int32_t>(value);
-}
-
-std::optional<int32_t> TypedTime(std::string_view text) {
-    text = Trimmed(text);
-    if (!text.empty() && text.front() == '-') return std::nullopt;
-    // The whole seconds must leave room for the hundredths within 32 bits.
-    constexpr int64_t kMaxSeconds = (kInt32Max - 99) / 100;
-    int64_t seconds = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') break;
-        seconds = seconds * 10 + (c - '0');
-        if (seconds > kMaxSeconds) return std::nullopt;
-    }
-    return ParseHundredths(text);
-}
 
 int32_t MaximumTime(int32_t standardTime, int32_t percent) {
     const int64_t product = int64_t{standardTime} * percent / 100;

@@ -65,17 +65,6 @@ protected:
         Settle();
     }
 
-    // The entry of the open popup menu with the code.
-    void ClickPopupEntry(int32_t code) {
-        const PopupMenu& menu = bar().popup;
-        ASSERT_TRUE(menu.open) << "no popup menu is open";
-        for (int32_t i = 0; i < menu.count; ++i) {
-            if (menu.entries[static_cast<size_t>(i)].code != code) continue;
-            ClickAt({menu.left + menu.width / 2, menu.entries[static_cast<size_t>(i)].y + 6});
-            return;
-        }
-        FAIL() << "no entry " << code;
-    }
 
     bool Enabled(int32_t id) const {
         const int32_t index = FindButton(bar(), id);

@@ -149,17 +149,6 @@ protected:
     void Key(Qt::Key key) { PressKey(key); }
     void Letter(char c) { TypeText(std::string(1, c)); }
 
-    // The popup's entry with the code clicked.
-    void ClickPopupEntry(int32_t code) {
-        const PopupMenu& menu = bar().popup;
-        ASSERT_TRUE(menu.open) << "no popup open";
-        for (int32_t i = 0; i < menu.count; ++i) {
-            if (menu.entries[static_cast<size_t>(i)].code != code) continue;
-            ClickAt({menu.left + 40, menu.entries[static_cast<size_t>(i)].y + (ui().grid.smallFontSize + 5) / 2});
-            return;
-        }
-        FAIL() << "no entry " << code;
-    }
     std::vector<int32_t> PopupCodes() const {
         std::vector<int32_t> codes;
         for (int32_t i = 0; i < bar().popup.count; ++i) codes.push_back(bar().popup.entries[static_cast<size_t>(i)].code);

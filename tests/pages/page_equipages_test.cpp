@@ -86,16 +86,6 @@ protected:
         meet().currentEquipage = index;
         ShowPage(3);
     }
-    void ClickPopupEntry(int32_t code) {
-        const PopupMenu& menu = bar().popup;
-        ASSERT_TRUE(menu.open);
-        for (int32_t i = 0; i < menu.count; ++i) {
-            if (menu.entries[static_cast<size_t>(i)].code != code) continue;
-            ClickAt({menu.left + menu.width / 2, menu.entries[static_cast<size_t>(i)].y + 6});
-            return;
-        }
-        FAIL() << "no entry " << code;
-    }
     // Another page answers as pages 7 and 9 do: it sets what was picked and
     // shows page 3 again.
     void ComeBackFrom(int32_t page) {

@@ -15,6 +15,7 @@
 #include "ui/button_geometry.h"
 #include "ui/my_edit_box.h"
 #include "ui/navigation_buttons.h"
+#include "ui/popup_menu.h"
 #include "ui/widget_parts.h"
 #include "ui/widget_set.h"
 
@@ -102,6 +103,17 @@ protected:
         const Rect list = OptionListRect(widgets(), ui(), *d);
         ClickAt({list.x + list.width / 2,
                  OptionY(widgets(), ui(), *d, option) + static_cast<int32_t>(OptionHeight(ui())) / 2});
+    }
+    // The entry of the open popup menu with the code ("Avbryt" is the last).
+    void ClickPopupEntry(int32_t code) {
+        const PopupMenu& menu = bar().popup;
+        ASSERT_TRUE(menu.open) << "no popup menu is open";
+        for (int32_t i = 0; i < menu.count; ++i) {
+            if (menu.entries[static_cast<size_t>(i)].code != code) continue;
+            ClickAt({menu.left + menu.width / 2, menu.entries[static_cast<size_t>(i)].y + 6});
+            return;
+        }
+        FAIL() << "no entry " << code;
     }
     QPoint RowPoint(int32_t listId, int32_t row) {
         ListBox& list = *FindListBox(widgets(), listId);

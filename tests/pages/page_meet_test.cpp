@@ -26,17 +26,6 @@ protected:
         OpenProgram();
     }
 
-    // The entry of the open popup menu with the code; "Avbryt" is the last.
-    void ClickPopupEntry(int32_t code) {
-        const PopupMenu& menu = bar().popup;
-        ASSERT_TRUE(menu.open);
-        for (int32_t i = 0; i < menu.count; ++i) {
-            if (menu.entries[static_cast<size_t>(i)].code != code) continue;
-            ClickAt({menu.left + menu.width / 2, menu.entries[static_cast<size_t>(i)].y + 6});
-            return;
-        }
-        FAIL() << "no entry " << code;
-    }
     void NewMeet(int32_t form) {
         ClickButton(4010);
         ClickPopupEntry(form);
