@@ -52,11 +52,7 @@ struct MeetDay {
         app.dataFolder = folder.string();
         app.windowReady = true;
         view = std::make_unique<CKavaltoView>(app);
-        view->resize(kWidth, kHeight);
-        view->show();
-        for (int i = 0; i < 500 && view->firstPaintPending(); ++i) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
+        bench::ShowAfterFirstPaint(*view, kWidth, kHeight);
         // The first paint read the autosave (there was none): the meet again.
         app.meet = bench::StandardMeet();
         OrderAllClasses(app.meet);

@@ -40,11 +40,7 @@ struct ShownPage {
         SaveAutosave(meet, app.dataFolder);
         SetInitialMeet(app.meet);
         app.windowReady = true;
-        view.resize(kWidth, kHeight);
-        view.show();
-        for (int i = 0; i < 500 && view.firstPaintPending(); ++i) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
+        bench::ShowAfterFirstPaint(view, kWidth, kHeight);
         view.SetPage(kPageEquipages);
         QCoreApplication::processEvents();
     }

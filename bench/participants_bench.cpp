@@ -58,11 +58,7 @@ struct ShownChooser {
         SetInitialMeet(app.meet);
         app.dataFolder = folder.string();
         app.windowReady = true;
-        view.resize(kWidth, kHeight);
-        view.show();
-        for (int i = 0; i < 500 && view.firstPaintPending(); ++i) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
+        bench::ShowAfterFirstPaint(view, kWidth, kHeight);
         MakeChooserMeet(app.meet);
         view.SetPage(kPageEquipages);
         OpenParticipantChooser(view.pageContext(), ParticipantChoice{});

@@ -56,11 +56,7 @@ struct ShownView {
         app.windowReady = true;
         app.prefs.printPreviewAsWidth = fitToWidth ? 1 : 0;
         view.SetPageFunctions(kPageDuringMeet, CallingPage());
-        view.resize(kWidth, kHeight);
-        view.show();
-        for (int i = 0; i < 500 && view.firstPaintPending(); ++i) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
+        bench::ShowAfterFirstPaint(view, kWidth, kHeight);
         // The meet of the benchmark, in place of the empty one the start made.
         bench::GenerateMeet(app.meet, 1500, 180);
         app.meet.notifier = &platform;

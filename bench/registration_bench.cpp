@@ -37,11 +37,7 @@ struct ShownMeetPage {
         SetInitialMeet(app.meet);
         app.dataFolder = folder.string();
         app.windowReady = true;
-        view.resize(kWidth, kHeight);
-        view.show();
-        for (int i = 0; i < 500 && view.firstPaintPending(); ++i) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
+        bench::ShowAfterFirstPaint(view, kWidth, kHeight);
         // The big meet in place of the empty one the start found.
         app.meet = bench::StandardMeet();
         view.SetPage(kPageMeet);

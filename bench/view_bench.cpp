@@ -97,11 +97,7 @@ struct ShownView {
         app.windowReady = true;
         view.SetPageFunctions(kPageDuringMeet, MakePage<State>({.activate = Activate, .handle = Handle, .paint = Paint},
                                                                 {.listPanel = true, .meetClock = true}));
-        view.resize(kWidth, kHeight);
-        view.show();
-        for (int i = 0; i < 500 && view.firstPaintPending(); ++i) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
+        bench::ShowAfterFirstPaint(view, kWidth, kHeight);
         view.SetPage(kPageDuringMeet);
         QCoreApplication::processEvents();
     }

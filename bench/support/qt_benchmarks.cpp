@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+#include "ui/kavalto_view.h"
+
 namespace kavalto::bench {
 
 int RunBenchmarksInQtApplication(int argc, char** argv) {
@@ -14,6 +16,14 @@ int RunBenchmarksInQtApplication(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
+}
+
+void ShowAfterFirstPaint(CKavaltoView& view, int width, int height) {
+    view.resize(width, height);
+    view.show();
+    for (int i = 0; i < 500 && view.firstPaintPending(); ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
 }
 
 }  // namespace kavalto::bench
