@@ -41,9 +41,11 @@ void StoreScore(PageContext& page, State& state) {
     RefreshResults(page, state);
 }
 
-// Raising a count stops at the largest value the record holds.
-void AddOne(int32_t& count) {
+// One more fault or refusal, shown in its field; a count stops at the
+// largest value the record holds.
+void AddOne(PageContext& page, int32_t& count, int32_t field) {
     if (count < std::numeric_limits<int32_t>::max()) ++count;
+    SetText(page.widgets, page.ui, field, count);
 }
 
 // The field's commit came from Enter or Tab, whose end of the row (event
@@ -178,12 +180,10 @@ void ResultKey(PageContext& page, State& state, PageEventType key) {
     RunScore& score = page.app.meet.runScore;
     switch (key) {
     case kEventRefusal:
-        AddOne(score.refusals);
-        SetText(page.widgets, page.ui, kRefusals, score.refusals);
+        AddOne(page, score.refusals, kRefusals);
         break;
     case kEventFault:
-        AddOne(score.faults);
-        SetText(page.widgets, page.ui, kFaults, score.faults);
+        AddOne(page, score.faults, kFaults);
         break;
     case kEventDisqualify:
         score.disqualified = 1;
@@ -204,12 +204,10 @@ void ResultButton(PageContext& page, State& state, int32_t id) {
     RunScore& score = page.app.meet.runScore;
     switch (id) {
     case kAddFault:
-        AddOne(score.faults);
-        SetText(page.widgets, page.ui, kFaults, score.faults);
+        AddOne(page, score.faults, kFaults);
         break;
     case kAddRefusal:
-        AddOne(score.refusals);
-        SetText(page.widgets, page.ui, kRefusals, score.refusals);
+        AddOne(page, score.refusals, kRefusals);
         break;
     case kDisqualified:
         score.disqualified = IsPressed(page.bar, kDisqualified) ? 1 : 0;
