@@ -94,6 +94,7 @@ const TextRow kTableA[] = {
     {4115, "Slett dette Laget"},
     {4067, "Avslutt"},
     {4066, "Avbryt"},
+    {4190, "Bruk oppdateringen"},
     {-1, ""},
 };
 

@@ -150,7 +150,10 @@ private:
         team.inRun[0] = 1;
         team.reserved536 = scratch_.reserved1136;
         if (!AppendTeam(meet_, team)) return;
-        if (mode_ == EntriesMode::kUpdate) OrderTeamMembers(meet_);
+        if (mode_ != EntriesMode::kUpdate) return;
+        // A late team starts last in its class, at a position no team holds.
+        AppendTeamToStartOrder(meet_, meet_.teamCount() - 1, 0);
+        OrderTeamMembers(meet_);
     }
 
     void AddEntry(int slot) {

@@ -22,6 +22,12 @@ inline constexpr size_t kRingClassBytes = 4 + sizeof(ClassRecord);
 inline constexpr size_t kRingEntryBytes = 8 + sizeof(ClassEntry);
 inline constexpr size_t kRingTeamBytes = 4 + sizeof(TeamRecord);
 
+// A first-run result is recorded: a time, "Disk" or "Ikke Møtt". Such an
+// entry travels in the file.
+inline bool HasFirstRunResult(const RunResult& run) {
+    return run.disqualified != 0 || run.notPresent != 0 || run.time != 0;
+}
+
 // Marks what goes into the file (entries with a first-run result, their
 // classes, the teams they are members of) and gives its bytes. The marks
 // stay set until the next ring results file is made.

@@ -31,8 +31,6 @@ struct RingMarks {
     }
 };
 
-bool HasFirstRunResult(const RunResult& run) { return run.disqualified != 0 || run.notPresent != 0 || run.time != 0; }
-
 // Marks every entry with a first-run result, its class, and for a team
 // class every team the dog is a member of. Answers the marked entries.
 int32_t MarkResults(MeetState& meet) {

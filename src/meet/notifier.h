@@ -14,6 +14,9 @@ public:
     virtual void Warn(const std::string& text) = 0;
     // A yes/no question; true means yes.
     virtual bool Ask(const std::string& question) = 0;
+    // A question where Enter answers no: what would change or lose
+    // something the operator has recorded.
+    virtual bool AskDefaultNo(const std::string& question) { return Ask(question); }
 };
 
 // Shows nothing and answers no.

@@ -86,6 +86,8 @@ void CopyCell(ListCell& cell, const char* text) {
 std::string StatusText(PageContext& page, State& state, int32_t starters, bool& warning) {
     MeetState& meet = page.app.meet;
     warning = false;
+    // What a file operation just did comes first, while it is shown.
+    if (!page.ui.notice.empty()) return page.ui.notice;
     if (state.noClasses) return ListWord(meet, kNoClassesText);
     if (starters == 0) return ListWord(meet, kNoStartersText);
     if (!state.inputsEnabled) {

@@ -7,6 +7,7 @@
 #include "app/app_state.h"
 #include "app/text_tables.h"
 #include "exchange/club_results.h"
+#include "exchange/file_confirmations.h"
 #include "exchange/ring_results.h"
 #include "meet/meet_file.h"
 #include "meet/run_scope.h"
@@ -88,12 +89,23 @@ void Activate(PageContext& page, State& state, bool on) {
 }
 
 // The save dialog of the kind, then the writer on the chosen file; the
-// writers tell the operator themselves when a file cannot be written.
-template <class Writer>
-void SaveTo(PageContext& page, FileKind kind, Writer write) {
+// writers tell the operator themselves when a file cannot be written, and
+// a file written is told on the status line.
+template <class Writer, class Confirmation>
+void SaveTo(PageContext& page, FileKind kind, Writer write, Confirmation confirmation) {
     const std::string path = PagePlatform(page).ChooseFileToSave(kind, page.app.prefs.outputPath);
-    if (!path.empty()) write(page.app.meet, path);
     RequestRepaint(page.ui);
+    if (path.empty() || !write(page.app.meet, path)) return;
+    ShowNotice(page.ui, confirmation(page.app.meet, path));
+}
+
+// The club's file holds the first run's results: classes of the run still
+// without any are named first, and Enter keeps the file unwritten.
+void SaveClubResults(PageContext& page) {
+    const std::string question = ClassesWithoutResultsQuestion(page.app.meet);
+    if (!question.empty() && !PageNotifier(page).AskDefaultNo(question)) return RequestRepaint(page.ui);
+    SaveTo(page, FileKind::kResults, ExportClubResults,
+           [](const MeetState&, const std::string& path) { return ClubResultsSavedText(path); });
 }
 
 // The sheet of the page's run; the meet's own run is put back after the
@@ -115,9 +127,11 @@ void ShowRun(PageContext& page, State& state, int32_t run) {
 void Handle(PageContext& page, State& state, const PageEvent& event) {
     if (event.type != kEventButton) return;
     switch (event.id) {
-    case kSaveMeet: return SaveTo(page, FileKind::kMeet, SaveMeetFile);
-    case kSaveRing: return SaveTo(page, FileKind::kResults, SaveRingResults);
-    case kSaveClub: return SaveTo(page, FileKind::kResults, ExportClubResults);
+    case kSaveMeet:
+        return SaveTo(page, FileKind::kMeet, SaveMeetFile,
+                      [](const MeetState&, const std::string& path) { return MeetSavedText(path); });
+    case kSaveRing: return SaveTo(page, FileKind::kResults, SaveRingResults, RingResultsSavedText);
+    case kSaveClub: return SaveClubResults(page);
     case kMail: return page.host.SwitchPage(kPageMail);
     case kStatistics: return PrintStatistics(page, state);
     case kQualification: return ShowRun(page, state, 0);

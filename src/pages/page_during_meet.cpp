@@ -270,7 +270,7 @@ void Key(PageContext& page, State& state, PageKey key) {
 
 PageFunctions DuringMeetPage() {
     return MakePage<State>({.activate = Activate, .handle = Handle, .paint = PaintPage, .key = Key},
-                           {.listPanel = true, .meetClock = true});
+                           {.listPanel = true, .meetClock = true, .ownStatusLine = true});
 }
 
 }  // namespace kavalto

@@ -6,6 +6,7 @@
 #include "meet/meet_file.h"
 #include "platform/platform.h"
 #include "ui/button_bar.h"
+#include "ui/ui_context.h"
 #include "ui/widget_set.h"
 
 namespace kavalto {
@@ -51,6 +52,8 @@ void ShowEmptyMode(PageContext& page, bool& emptyMode, bool empty) {
 }
 
 bool Autosave(PageContext& page) { return SaveAutosave(page.app.meet, page.app.dataFolder); }
+
+void ConfirmImport(PageContext& page, const std::string& summary) { ShowNotice(page.ui, summary); }
 
 Platform& PagePlatform(PageContext& page) { return *page.app.platform; }
 

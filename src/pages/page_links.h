@@ -6,10 +6,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 
 namespace kavalto {
 
 struct PageContext;
+struct EntriesReview;
 
 struct ParticipantChoice {
     // How the chooser is opened (set by the calling page).
@@ -36,6 +39,10 @@ struct PageLinks {
     // first run meanwhile, so that page 7 lists that run's classes); -1 when
     // no pick is under way.
     int32_t finalPickRun = -1;
+    // Page 12: the entries update page 1 has read, and its file; applied
+    // or dropped there, then let go.
+    std::shared_ptr<EntriesReview> entriesReview;
+    std::string entriesReviewPath;
 };
 
 // Page 7 in one of its four modes (the flags of `chooser` as given, the

@@ -4,8 +4,11 @@
 #include "app/app_state.h"
 #include "app/text_tables.h"
 #include "exchange/entries_import.h"
-#include "exchange/ring_results.h"
+#include "exchange/entries_review.h"
+#include "exchange/file_confirmations.h"
+#include "exchange/ring_review.h"
 #include "meet/meet_file.h"
+#include "meet/replace_meet.h"
 #include "pages/page_kit.h"
 #include "pages/pages.h"
 #include "platform/banner_picture.h"
@@ -19,6 +22,7 @@
 #include "ui/widget_set.h"
 
 #include <filesystem>
+#include <memory>
 
 namespace kavalto {
 namespace {
@@ -246,22 +250,55 @@ void OpenMeet(PageContext& page) {
     ShowReplacedMeet(page);
 }
 
-void ReadEntries(PageContext& page, EntriesMode mode) {
+void OpenEntries(PageContext& page) {
     const std::string path = ChooseFile(page, FileKind::kEntries);
     if (path.empty()) return RequestRepaint(page.ui);
     MeetState& meet = page.app.meet;
-    const std::string kept = mode == EntriesMode::kOpen ? KeepReplacedMeet(meet, page.app.dataFolder) : std::string();
-    if (ImportEntries(meet, path, mode) == EntriesImport::kCannotOpen) {
+    const std::string kept = KeepReplacedMeet(meet, page.app.dataFolder);
+    const EntriesImport result = ImportEntries(meet, path, EntriesMode::kOpen);
+    if (result == EntriesImport::kCannotOpen) {
         if (!kept.empty()) std::filesystem::remove(kept);
         PageNotifier(page).Warn(kCannotOpen);
     }
     ShowReplacedMeet(page);
+    if (result == EntriesImport::kImported) ConfirmImport(page, EntriesOpenedText(meet, path));
 }
 
+// The update is read into a copy of the meet and shown on page 12, which
+// applies it or drops it. A file of another meet, or one that adds and
+// tells nothing, never gets that far.
+void AskForEntriesUpdate(PageContext& page) {
+    const std::string path = ChooseFile(page, FileKind::kEntries);
+    if (path.empty()) return RequestRepaint(page.ui);
+    auto review = std::make_shared<EntriesReview>(ReviewEntriesUpdateFile(page.app.meet, path));
+    if (review->outcome == EntriesImport::kCannotOpen) PageNotifier(page).Warn(kCannotOpen);
+    if (review->outcome == EntriesImport::kCannotOpen || (review->outcome == EntriesImport::kRefused && review->rows.empty())) {
+        return RequestRepaint(page.ui);
+    }
+    if (review->Empty()) {
+        ShowNotice(page.ui, NothingNewText(path));
+        return;
+    }
+    page.app.pageLinks.entriesReview = std::move(review);
+    page.app.pageLinks.entriesReviewPath = path;
+    page.host.SwitchPage(kPageEntriesReview);
+}
+
+// Results recorded here are never replaced without the operator's word.
 void ImportRing(PageContext& page) {
     const std::string path = ChooseFile(page, FileKind::kResults);
-    if (!path.empty() && ImportRingResults(page.app.meet, path)) Autosave(page);
-    RequestRepaint(page.ui);
+    if (path.empty()) return RequestRepaint(page.ui);
+    MeetState& meet = page.app.meet;
+    RingReview review = ReviewRingImportFile(meet, path);
+    if (!review.readable) return RequestRepaint(page.ui);
+    if (!review.conflicts.empty() && !PageNotifier(page).AskDefaultNo(RingConflictQuestion(meet, review))) {
+        ShowNotice(page.ui, RingNotImportedText(path));
+        return;
+    }
+    const std::string summary = RingImportedText(review, path);
+    ReplaceMeet(meet, std::move(review.imported));
+    Autosave(page);
+    ConfirmImport(page, summary);
 }
 
 void OpenBanner(PageContext& page) {
@@ -312,8 +349,8 @@ void OnButton(PageContext& page, int32_t id) {
     case kNewMeet: return AskForMeetForm(page);
     case kOpenMeet: return OpenMeet(page);
     case kImportRing: return ImportRing(page);
-    case kOpenEntries: return ReadEntries(page, EntriesMode::kOpen);
-    case kUpdateEntries: return ReadEntries(page, EntriesMode::kUpdate);
+    case kOpenEntries: return OpenEntries(page);
+    case kUpdateEntries: return AskForEntriesUpdate(page);
     case kOpenBanner: return OpenBanner(page);
     case kEquipageForm: return PrintEntryForm(page, kPrintEquipageEntryForm);
     case kTeamForm: return PrintEntryForm(page, kPrintTeamEntryForms);

@@ -8,6 +8,7 @@
 
 #include "app/app_state.h"
 #include "app/text_tables.h"
+#include "exchange/file_confirmations.h"
 #include "pages/page_kit.h"
 #include "pages/pages.h"
 #include "printing/gui/print_list_run.h"
@@ -185,9 +186,11 @@ void Print(PageContext& page, State& state, bool all) {
 }
 
 void SavePdf(PageContext& page, State& state, bool all) {
-    SaveRequestPdf(page.app.meet, state.engine, PagePlatform(page), page.app.printRequest, all,
-                   page.app.prefs.outputPath, ShowProgress(page, state, "Skriver PDF"));
+    PdfSaved saved;
+    const bool written = SaveRequestPdf(page.app.meet, state.engine, PagePlatform(page), page.app.printRequest, all,
+                                        page.app.prefs.outputPath, ShowProgress(page, state, "Skriver PDF"), &saved);
     EndProgress(page, state);
+    if (written) ShowNotice(page.ui, PdfSavedText(saved.pages, saved.path));
 }
 
 void Fit(PageContext& page, State& state, bool toWidth) {

@@ -7,6 +7,7 @@ PageTable ProgramPages() {
         MeetPage(),          ClassesPage(),       EquipagesPage(), TeamsPage(),
         DuringMeetPage(),    AfterMeetPage(),     ParticipantsPage(), MailPage(),
         ListsPage(),         PrintListPage(),     StartListEditorPage(),
+        EntriesReviewPage(),
     };
 }
 

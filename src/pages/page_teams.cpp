@@ -191,19 +191,6 @@ void SetButtonChecked(PageContext& page, int32_t id, bool on) {
 
 // ---------------------------------------------------------------- start orders
 
-// The team last in its class's start order of the run: one after the
-// highest position of the other teams of the class taking part.
-void AppendTeamToStartOrder(MeetState& meet, int32_t team, int32_t run) {
-    TeamRecord& t = meet.teams[static_cast<size_t>(team)];
-    int32_t highest = -1;
-    for (int32_t i = 0; i < meet.teamCount(); ++i) {
-        const TeamRecord& other = meet.teams[static_cast<size_t>(i)];
-        if (i == team || other.classSlot != t.classSlot || other.inRun[run] == 0) continue;
-        highest = std::max(highest, other.startOrder[run]);
-    }
-    t.startOrder[run] = highest + 1;
-}
-
 // Teams always run in the first run; a team put back into it starts last
 // in its class, at a position no other team holds.
 bool PutTeamsInFirstRun(MeetState& meet) {

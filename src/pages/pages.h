@@ -17,6 +17,7 @@ PageFunctions MailPage();
 PageFunctions ListsPage();
 PageFunctions PrintListPage();
 PageFunctions StartListEditorPage();
+PageFunctions EntriesReviewPage();
 
 // Page n at index n - 1.
 PageTable ProgramPages();

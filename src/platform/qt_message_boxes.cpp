@@ -19,14 +19,25 @@ void QtPlatform::Warn(const std::string& text) {
     box.exec();
 }
 
-bool QtPlatform::Ask(const std::string& question) {
+namespace {
+
+bool AskWithDefault(QWidget* parent, const std::string& question, QMessageBox::StandardButton answer) {
     QMessageBox box(QMessageBox::Question, kProgramTitle, ToQString(question), QMessageBox::Yes | QMessageBox::No,
-                    Parent());
+                    parent);
     // The answers in the operator's words, whatever Qt's translations hold.
     box.button(QMessageBox::Yes)->setText(QStringLiteral("Ja"));
     box.button(QMessageBox::No)->setText(QStringLiteral("Nei"));
-    box.setDefaultButton(QMessageBox::Yes);
+    box.setDefaultButton(answer);
+    box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+}  // namespace
+
+bool QtPlatform::Ask(const std::string& question) { return AskWithDefault(Parent(), question, QMessageBox::Yes); }
+
+bool QtPlatform::AskDefaultNo(const std::string& question) {
+    return AskWithDefault(Parent(), question, QMessageBox::No);
 }
 
 }  // namespace kavalto

@@ -16,6 +16,7 @@ public:
 
     void Warn(const std::string& text) override;
     bool Ask(const std::string& question) override;
+    bool AskDefaultNo(const std::string& question) override;
 
     std::string ChooseFileToOpen(FileKind kind, std::string& rememberedPath) override;
     std::string ChooseFileToSave(FileKind kind, std::string& rememberedPath) override;

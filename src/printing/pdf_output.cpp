@@ -8,7 +8,7 @@
 namespace kavalto {
 
 bool WriteItemsPdf(MeetState& meet, PrintEngine& engine, const std::string& path, bool all, int current,
-                   std::span<PrintItem> items, RunProgress* progress) {
+                   std::span<PrintItem> items, RunProgress* progress, int* pagesWritten) {
     PdfTarget pdf(meet);
     std::vector<uint8_t> bytes;
     bool written = false;
@@ -21,6 +21,7 @@ bool WriteItemsPdf(MeetState& meet, PrintEngine& engine, const std::string& path
     }
     if (progress != nullptr && progress->stopped) return false;
     if (!written) meet.notifier->Warn(kTextPdfSaveFailed);
+    if (written && pagesWritten != nullptr) *pagesWritten = pdf.PagesAdded();
     return written;
 }
 

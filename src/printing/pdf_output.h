@@ -18,7 +18,8 @@ inline constexpr const char* kTextPdfSaveFailed = "PDF lagringsfeil";
 // to path. On failure the operator is told "PDF lagringsfeil" once, here,
 // and a file already at path is left as it was. A run the operator stops
 // writes nothing and tells nothing.
+// pagesWritten, when given, gets the number of pages of the file written.
 bool WriteItemsPdf(MeetState& meet, PrintEngine& engine, const std::string& path, bool all, int current,
-                   std::span<PrintItem> items, RunProgress* progress = nullptr);
+                   std::span<PrintItem> items, RunProgress* progress = nullptr, int* pagesWritten = nullptr);
 
 }  // namespace kavalto

@@ -105,6 +105,18 @@ void RemoveFromStartOrder(MeetState& meet, int classSlot, int32_t equipage) {
     }
 }
 
+void AppendTeamToStartOrder(MeetState& meet, int32_t team, int32_t run) {
+    if (!IsTeamIndex(meet, team) || !IsRunIndex(run)) return;
+    TeamRecord& t = meet.teams[static_cast<size_t>(team)];
+    int32_t highest = -1;
+    for (int32_t i = 0; i < meet.teamCount(); ++i) {
+        const TeamRecord& other = meet.teams[static_cast<size_t>(i)];
+        if (i == team || !TeamInClass(other, t.classSlot, run)) continue;
+        highest = std::max(highest, other.startOrder[run]);
+    }
+    t.startOrder[run] = highest + 1;
+}
+
 void RemoveTeamFromStartOrder(MeetState& meet, int teamClass, int32_t team) {
     int run = 0;
     if (!IsTeamIndex(meet, team) || !CurrentRun(meet, run)) return;

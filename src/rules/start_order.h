@@ -25,6 +25,11 @@ void RemoveFromStartOrder(MeetState& meet, int classSlot, int32_t equipage);
 // The same for a team of a team class.
 void RemoveTeamFromStartOrder(MeetState& meet, int teamClass, int32_t team);
 
+// The team last in its class's start order of the run: one after the
+// highest position of the other teams of the class taking part (0 when
+// there is none).
+void AppendTeamToStartOrder(MeetState& meet, int32_t team, int32_t run);
+
 // A bitch in season starts last: the equipage is moved to the end of every
 // individual class it is entered in for the current run.
 void MoveToEndForSeason(MeetState& meet, int32_t equipage);

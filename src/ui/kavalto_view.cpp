@@ -66,6 +66,9 @@ PageKey KeyOf(int key) {
     }
 }
 
+// Long enough to be read after a look away from the screen.
+constexpr int kNoticeMilliseconds = 12000;
+
 WallTime Now() {
     const QTime now = QTime::currentTime();
     return WallTime{now.hour(), now.minute(), now.second(), now.msec()};
@@ -95,6 +98,7 @@ CKavaltoView::CKavaltoView(AppState& app, QWidget* parent)
     };
     widgets_.host = AsEditHost(this);
     ui_.hooks.layoutItemRight = [this](int32_t id) { return LayoutItemRight(widgets_, ui_, id); };
+    ui_.hooks.noticeShown = [this] { noticeTimer_.start(kNoticeMilliseconds, this); };
     LoadNavigationButtons(bar_);
     bigScreen_ = new CDlgBigScreen(app, this);
 }
@@ -228,6 +232,7 @@ void CKavaltoView::ComposeScreen() {
         DrawButtons(bar_, ui_);
         DrawPopup(bar_, ui_);
         if (functions.flags.meetClock && !bar_.popup.open) DrawClock(clock_, ui_);
+        if (!functions.flags.ownStatusLine && !bar_.popup.open) DrawNotice(ui_);
     }
     ui_.painting = false;
     fullPaintPending_ = false;
@@ -405,6 +410,9 @@ void CKavaltoView::timerEvent(QTimerEvent* event) {
         RepeatTimerTick();
     } else if (event->timerId() == clockTimer_.timerId()) {
         ClockTimerTick();
+    } else if (event->timerId() == noticeTimer_.timerId()) {
+        noticeTimer_.stop();
+        ClearNotice(ui_);
     } else {
         QWidget::timerEvent(event);
     }

@@ -140,6 +140,7 @@ private:
     Qt::CursorShape cursorShape_ = Qt::ArrowCursor;
     QBasicTimer repeatTimer_;          // timer 1, 10 ms, while an arrow is held
     QBasicTimer clockTimer_;           // timer 2, 1000 ms, while the clock runs
+    QBasicTimer noticeTimer_;          // takes the notice away
 };
 
 }  // namespace kavalto

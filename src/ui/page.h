@@ -35,8 +35,9 @@ enum PageNumber : int32_t {
     kPageLists = 9,            // miscellaneous lists
     kPagePrintList = 10,       // print list and preview
     kPageStartListEditor = 11,
+    kPageEntriesReview = 12,   // what an entries update will do, before it is applied
 };
-inline constexpr int32_t kPageCount = 11;
+inline constexpr int32_t kPageCount = 12;
 
 inline bool IsPage(int32_t page) { return page >= 1 && page <= kPageCount; }
 
@@ -51,6 +52,7 @@ struct PageFlags {
     bool repeatScroll = false;    // a held scroll arrow repeats
     bool meetClock = false;       // the meet clock is drawn in the left panel
     int32_t searchField = 0;      // any typed character (V, F, D, I too) begins this field
+    bool ownStatusLine = false;   // the page draws the notice on its own status line
 };
 
 // The view as the pages see it.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/cp1252.h"
 #include "meet/meet_state.h"
 #include "meet/notifier.h"
 
@@ -77,6 +78,18 @@ void RestoreBackground(UiContext& ui, const Rect& rect) {
 Notifier& UiNotifier(UiContext& ui) {
     if (ui.meet != nullptr && ui.meet->notifier != nullptr) return *ui.meet->notifier;
     return SilentNotifier();
+}
+
+void ShowNotice(UiContext& ui, std::string_view utf8) {
+    ui.notice = Utf8ToCp1252(utf8);
+    if (ui.hooks.noticeShown) ui.hooks.noticeShown();
+    RequestRepaint(ui);
+}
+
+void ClearNotice(UiContext& ui) {
+    if (ui.notice.empty()) return;
+    ui.notice.clear();
+    RequestRepaint(ui);
 }
 
 }  // namespace kavalto

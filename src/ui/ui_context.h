@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "ui/colour.h"
 #include "ui/grid_metrics.h"
@@ -30,6 +32,8 @@ struct UiHooks {
     // Rectangle of the button bar's button with this id (a small number
     // field stands beside its text button); empty when there is none.
     std::function<Rect(int32_t buttonId)> buttonRect;
+    // A notice was shown: the view takes it away again after a while.
+    std::function<void()> noticeShown;
 };
 
 // An event waiting for the widget that sent it to finish its own work.
@@ -60,6 +64,10 @@ struct UiContext {
     int32_t workDepth = 0;       // widget work in progress (WidgetWork)
     bool delivering = false;
     uint32_t layoutGeneration = 0;  // counts the layouts loaded and the page switches
+    // What the last import, export or save did ("Lagret: stevne.ags"),
+    // shown for a while on the page's status line. Only drawn: it never
+    // takes a key or the focus. Code page 1252; empty when none.
+    std::string notice;
 };
 
 // Marks a widget's work: an input the view handles (mouse, key, wheel,
@@ -99,5 +107,9 @@ void NewLayoutGeneration(UiContext& ui);
 // The background's pixels back into the screen surface.
 void RestoreBackground(UiContext& ui, const Rect& rect);
 Notifier& UiNotifier(UiContext& ui);
+// The notice (UTF-8) on the status line, in place of the one before; the
+// window is repainted and the view takes it away after a while.
+void ShowNotice(UiContext& ui, std::string_view utf8);
+void ClearNotice(UiContext& ui);
 
 }  // namespace kavalto

@@ -1,5 +1,6 @@
 #include "ui/window_composition.h"
 
+#include <algorithm>
 #include <string>
 
 #include "meet/notifier.h"
@@ -39,6 +40,17 @@ void DrawPanelHeader(UiContext& ui, std::string_view versionText) {
     DrawText(ui.screen, ui.skin.colours.highText, true, 14, (150 - width) / 2, 10, title);
     const Picture& logo = ui.skin.logo;
     DrawPicture(ui.screen, logo, (150 - logo.width) / 2, 35, 0, 0, true);
+}
+
+void DrawNotice(UiContext& ui) {
+    if (ui.notice.empty()) return;
+    const GridMetrics& g = ui.grid;
+    const int32_t size = g.normalFontSize;
+    const int32_t x = g.columnX[20];
+    const int32_t y = g.rowY[1];
+    const int32_t width = std::min(TextWidth(true, size, ui.notice) + 20, g.clientWidth - x);
+    FillRect(ui.screen, ui.skin.colours.work, x - 10, y - 4, width, TextHeight(true, size) + 8);
+    DrawText(ui.screen, ui.skin.colours.obsText, true, size, x, y, ui.notice);
 }
 
 void ComposeWindow(UiContext& ui, ButtonBar& bar, int32_t width, int32_t height, std::string_view versionText) {

@@ -20,6 +20,9 @@ bool PrepareSurfaces(UiContext& ui, ButtonBar& bar, int32_t width, int32_t heigh
 
 // The background copied into the screen, "Kavalto <version>" and the logo.
 void DrawPanelHeader(UiContext& ui, std::string_view versionText);
+// The notice on a plate of the work colour where the pages have their
+// status line, over whatever the page shows there.
+void DrawNotice(UiContext& ui);
 
 // Everything above, then every button and the popup menu, with `painting`
 // set throughout so that no widget shows itself on its own.

@@ -47,6 +47,12 @@ public:
         questions.push_back(question);
         return NextAnswer(answers);
     }
+    // Also in `questions`; these are the ones Enter answers no.
+    std::vector<std::string> defaultNoQuestions;
+    bool AskDefaultNo(const std::string& question) override {
+        defaultNoQuestions.push_back(question);
+        return Ask(question);
+    }
 
     std::string ChooseFileToOpen(FileKind kind, std::string& rememberedPath) override {
         return Answer({Dialog::Type::kOpen, kind, StartFolder(rememberedPath)}, rememberedPath, {});

@@ -143,12 +143,15 @@ bool PrintRequestItems(MeetState& meet, PrintEngine& engine, Platform& platform,
 }
 
 bool SaveRequestPdf(MeetState& meet, PrintEngine& engine, Platform& platform, PrintRequest& request, bool all,
-                    std::string& rememberedPath, const ProgressReport& report) {
+                    std::string& rememberedPath, const ProgressReport& report, PdfSaved* saved) {
     const std::string path = platform.ChooseFileToSave(FileKind::kPdf, rememberedPath);
     if (path.empty()) return false;
     BusyCursor busy;
     RunProgress progress = EscapeStops(platform, report);
-    return WriteItemsPdf(meet, engine, path, all, request.current, request.items, &progress);
+    int pages = 0;
+    if (!WriteItemsPdf(meet, engine, path, all, request.current, request.items, &progress, &pages)) return false;
+    if (saved != nullptr) *saved = PdfSaved{path, pages};
+    return true;
 }
 
 }  // namespace kavalto

@@ -74,8 +74,13 @@ bool PrintRequestItems(MeetState& meet, PrintEngine& engine, Platform& platform,
 
 // "Denne til PDF" and "Alle til PDF": the save dialog asks for the file
 // (cancelled: nothing happens, false), then the items are written. A failed
-// write is told as "PDF lagringsfeil".
+// write is told as "PDF lagringsfeil". The file written and its pages are
+// given back for the confirmation.
+struct PdfSaved {
+    std::string path;
+    int pages = 0;
+};
 bool SaveRequestPdf(MeetState& meet, PrintEngine& engine, Platform& platform, PrintRequest& request, bool all,
-                    std::string& rememberedPath, const ProgressReport& report = {});
+                    std::string& rememberedPath, const ProgressReport& report = {}, PdfSaved* saved = nullptr);
 
 }  // namespace kavalto
