@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "exchange/entries_record.h"
 #include "meet/class_catalogue.h"
@@ -22,6 +23,15 @@ std::vector<int32_t> EnteredClasses(const EquipageRecord& dog) {
         if (dog.entries[k].entered[0] != 0) classes.push_back(dog.entries[k].classSlot);
     }
     return classes;
+}
+
+EntriesReviewRow Row(EntriesChange kind, std::string_view number, std::vector<int32_t> classes, std::string_view name) {
+    EntriesReviewRow row;
+    row.kind = kind;
+    row.number = number;
+    row.classes = std::move(classes);
+    row.name = name;
+    return row;
 }
 
 // The file on its own, read as a new meet: each dog as its first record
@@ -64,8 +74,7 @@ void AddAdditions(const MeetState& meet, EntriesReview& review) {
     const MeetState& after = review.updated;
     for (int32_t i = meet.equipageCount(); i < after.equipageCount(); ++i) {
         const EquipageRecord& dog = after.equipages[static_cast<size_t>(i)];
-        review.rows.push_back({.kind = EntriesChange::kNewDog, .number = std::string(FieldText(dog.regNo)),
-                               .classes = EnteredClasses(dog), .name = std::string(FieldText(dog.dogName))});
+        review.rows.push_back(Row(EntriesChange::kNewDog, FieldText(dog.regNo), EnteredClasses(dog), FieldText(dog.dogName)));
         ++review.newDogs;
     }
     for (int32_t i = 0; i < meet.equipageCount(); ++i) {
@@ -73,16 +82,15 @@ void AddAdditions(const MeetState& meet, EntriesReview& review) {
         const EquipageRecord& dog = after.equipages[static_cast<size_t>(i)];
         for (int k = 0; k < kFileEntries; ++k) {
             if (before.entries[k].entered[0] != 0 || dog.entries[k].entered[0] == 0) continue;
-            review.rows.push_back({.kind = EntriesChange::kNewEntry, .number = std::string(FieldText(dog.regNo)),
-                                   .classes = {dog.entries[k].classSlot},
-                                   .name = std::string(FieldText(dog.dogName))});
+            review.rows.push_back(
+                Row(EntriesChange::kNewEntry, FieldText(dog.regNo), {dog.entries[k].classSlot}, FieldText(dog.dogName)));
             ++review.newEntries;
         }
     }
     for (int32_t i = meet.teamCount(); i < after.teamCount(); ++i) {
         const TeamRecord& team = after.teams[static_cast<size_t>(i)];
-        review.rows.push_back({.kind = EntriesChange::kNewTeam, .number = std::string(FieldText(team.teamNo)),
-                               .classes = {team.classSlot}, .name = std::string(FieldText(team.teamName))});
+        review.rows.push_back(
+            Row(EntriesChange::kNewTeam, FieldText(team.teamNo), {team.classSlot}, FieldText(team.teamName)));
         ++review.newTeams;
     }
 }
@@ -106,9 +114,11 @@ void AddChangedDogs(const MeetState& meet, const FileView& file, EntriesReview& 
         };
         for (const auto& f : fields) {
             if (f.meetValue == f.fileValue) continue;
-            review.rows.push_back({.kind = EntriesChange::kChanged, .number = std::string(FieldText(dog.regNo)),
-                                   .name = std::string(FieldText(dog.dogName)), .field = f.field,
-                                   .meetValue = f.meetValue, .fileValue = f.fileValue});
+            EntriesReviewRow row = Row(EntriesChange::kChanged, FieldText(dog.regNo), {}, FieldText(dog.dogName));
+            row.field = f.field;
+            row.meetValue = f.meetValue;
+            row.fileValue = f.fileValue;
+            review.rows.push_back(std::move(row));
         }
     }
 }
@@ -126,14 +136,14 @@ void AddMissing(const MeetState& meet, const FileView& file, EntriesReview& revi
                 given->entries[k].classSlot == entry.classSlot) {
                 continue;
             }
-            review.rows.push_back({.kind = EntriesChange::kNotInFile, .number = std::string(FieldText(dog.regNo)),
-                                   .classes = {entry.classSlot}, .name = std::string(FieldText(dog.dogName))});
+            review.rows.push_back(
+                Row(EntriesChange::kNotInFile, FieldText(dog.regNo), {entry.classSlot}, FieldText(dog.dogName)));
         }
     }
     for (const TeamRecord& team : meet.teams) {
         if (team.teamNo[0] == '\0' || file.HasTeam(FieldText(team.teamNo))) continue;
-        review.rows.push_back({.kind = EntriesChange::kNotInFile, .number = std::string(FieldText(team.teamNo)),
-                               .classes = {team.classSlot}, .name = std::string(FieldText(team.teamName))});
+        review.rows.push_back(
+            Row(EntriesChange::kNotInFile, FieldText(team.teamNo), {team.classSlot}, FieldText(team.teamName)));
     }
 }
 

@@ -1,6 +1,7 @@
 // kavalto-cli import-entries, export-club, ring-save and ring-import.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -115,6 +116,9 @@ TEST_F(ExchangeCliTest, UsageErrors) {
              {"import-entries", vhx, "--out", Path("x.ags"), "--run", "2"},
              {"export-club", vhx},
              {"ring-import", vhx, vhx},
+             {"import-entries", vhx, "--dry-run"},
+             {"import-entries", vhx, "--update", vhx, "--dry-run", "--out", Path("x.ags")},
+             {"ring-import", vhx, vhx, "--dry-run", "--out", Path("x.ags")},
          }) {
         EXPECT_EQ(RunCli(args).status, 2) << args[0] << " " << args.size();
     }
@@ -144,6 +148,63 @@ TEST_F(ExchangeCliTest, RingSaveAndRingImportCarryResultsToTheOtherRing) {
     const CliRun import = RunCli({"ring-import", Path("base.ags"), Path("ring.agr"), "--out", Path("ring2.ags")});
     EXPECT_EQ(import.status, 0) << import.err;
     EXPECT_EQ(Load(Path("ring2.ags"))->equipages[0].entries[kEntryAgility].run[0].time, 3817);
+}
+
+std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(ExchangeCliTest, ImportEntriesDryRunPrintsWhatTheUpdateWouldChangeAndWritesNothing) {
+    ASSERT_EQ(RunCli({"import-entries",
+                      Write("a.vhx", EntriesBytes({DogFields("NO1", "AG-Liten-1", "8001", "Tass"),
+                                                   DogFields("NO2", "AG-H-Liten-1", "8002", "Luna")})),
+                      "--out", Path("base.ags")})
+                  .status,
+              0);
+    const std::string newer = Write(
+        "b.vhx", EntriesBytes({With(DogFields("NO1", "AG-Liten-1", "8001", "Tass"), 15, "Ola Hansen"),
+                               DogFields("NO1", "AG-H-Liten-1", "8001", "Tass"),
+                               DogFields("NO3", "AG-Liten-1", "8003", "B\xe5nd"),
+                               TeamFields("LAG01", "AG-LagL", "301", "Lynet")}));
+    const std::vector<std::string> before = FilesIn(folder);
+    const std::string base = ReadFileText(Path("base.ags"));
+    const CliRun run = RunCli({"import-entries", newer, "--update", Path("base.ags"), "--dry-run"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "kind\tnumber\tclass\tname\tfield\tmeetValue\tfileValue\n"
+              "newDog\tNO3\t12\tB\u00e5nd\t\t\t\n"
+              "newEntry\tNO1\t0\tTass\t\t\t\n"
+              "newTeam\tLAG01\t24\tLynet\t\t\t\n"
+              "changed\tNO1\t\tTass\thandlerName\tKari Nordmann\tOla Hansen\n"
+              "notInFile\tNO2\t0\tLuna\t\t\t\n");
+    EXPECT_EQ(FilesIn(folder), before);
+    EXPECT_EQ(ReadFileText(Path("base.ags")), base);
+}
+
+TEST_F(ExchangeCliTest, RingImportDryRunPrintsTheResultsItWouldReplaceAndWritesNothing) {
+    const std::string ring1 = ResultsMeet();  // 38.17 in Agility Small 1
+    ASSERT_EQ(RunCli({"ring-save", ring1, Path("ring.agr")}).status, 0);
+    auto here = Load(Path("base.ags"));
+    here->classes[12].standardTime[0] = 4000;
+    SetRun(*here, 0, 12, 0, 4012, 1);
+    ASSERT_TRUE(SaveMeetFile(*here, Path("her.ags")));
+    const std::vector<std::string> before = FilesIn(folder);
+
+    const CliRun run = RunCli({"ring-import", Path("her.ags"), Path("ring.agr"), "--dry-run"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "kind\tclass\tequipage\tentry\tstartNo\tname\tfield\tmeetValue\tfileValue\n"
+              "result\t12\t0\t2\t8001\tTass\ttime\t40.12\t38.17\n"
+              "result\t12\t0\t2\t8001\tTass\tfaults\t1\t0\n");
+    EXPECT_EQ(FilesIn(folder), before);
+
+    // Without it the file replaces what it holds, as it always has.
+    const CliRun import = RunCli({"ring-import", Path("her.ags"), Path("ring.agr"), "--out", Path("ny.ags")});
+    EXPECT_EQ(import.status, 0) << import.err;
+    EXPECT_EQ(Load(Path("ny.ags"))->equipages[0].entries[kEntryAgility].run[0].time, 3817);
 }
 
 }  // namespace

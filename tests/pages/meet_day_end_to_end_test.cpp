@@ -805,7 +805,9 @@ TEST_F(MeetDayEndToEnd, AnUpdatedEntriesFileReadMidMeetIsWhatEveryPageShowsNext)
     const std::string updated = std::string(KAVALTO_TEST_DATA) + "/../../examples/demo-pameldinger-oppdatert.vhx";
     platform.dialogAnswers.push_back(updated);
     platform.answers.assign(4, true);
-    ClickButton(4055);  // "Oppdater VHX Påmeldinger"
+    ClickButton(4055);  // "Oppdater VHX Påmeldinger": the review first
+    ASSERT_EQ(view()->page(), kPageEntriesReview);
+    ClickButton(4190);  // "Bruk oppdateringen"
     const fs::path expected = root / "forventet.ags";
     const test::CliRun cli =
         test::RunCli({"import-entries", updated, "--update", before.string(), "--out", expected.string()});

@@ -271,6 +271,9 @@ TEST_F(MeetPage, TheClubsEntriesFileIsReadAsANewMeetOrAnUpdate) {
     write({test::DogFields("NO1", "AG-Liten-1", "8001", "Tass"), test::DogFields("NO3", "AG-Liten-1", "8003", "Bamse")});
     platform.dialogAnswers.push_back(entries.string());
     ClickButton(4055);
+    ASSERT_EQ(view()->page(), kPageEntriesReview);
+    EXPECT_EQ(meet().equipageCount(), 2) << "the update is looked over first";
+    ClickButton(4190);  // "Bruk oppdateringen"
     EXPECT_EQ(meet().equipageCount(), 3);
     EXPECT_EQ(AutosavedMeet().equipageCount(), 3);
     EXPECT_EQ(KeptMeets().size(), 1u) << "an update replaces nothing";
