@@ -16,6 +16,9 @@
 namespace kavalto::cli {
 namespace {
 
+// --out is needed unless --dry-run is given.
+constexpr const char* kOutMissing = "--out mangler: stevnefilen som skal skrives";
+
 struct ImportEntriesOptions {
     std::string entriesPath;
     std::string basePath;
@@ -46,6 +49,7 @@ void PrintEntriesReview(const MeetState& meet, const std::string& entriesPath) {
 }
 
 void RunImportEntries(const ImportEntriesOptions& options) {
+    if (!options.dryRun && options.out.empty()) throw Exit{kExitUsage, kOutMissing};
     auto meet = std::make_unique<MeetState>();
     const bool update = !options.basePath.empty();
     if (update) {
@@ -54,7 +58,6 @@ void RunImportEntries(const ImportEntriesOptions& options) {
         StartFreshMeet(*meet);
     }
     if (options.dryRun) return PrintEntriesReview(*meet, options.entriesPath);
-    if (options.out.empty()) throw Exit{kExitUsage, "--out mangler: stevnefilen som skal skrives"};
     switch (ImportEntries(*meet, options.entriesPath, update ? EntriesMode::kUpdate : EntriesMode::kOpen)) {
         case EntriesImport::kImported: break;
         case EntriesImport::kCannotOpen: throw Exit{kExitFailed, "Kan ikke åpne filen " + options.entriesPath};
@@ -126,10 +129,10 @@ void AddRingImport(CLI::App& app) {
                       "Skriver resultatene og klassene filen ville erstatte med andre, og skriver ingen fil")
         ->excludes(out);
     command->callback([options] {
+        if (!options->dryRun && options->out.empty()) throw Exit{kExitUsage, kOutMissing};
         auto meet = std::make_unique<MeetState>();
         ReadMeet(*meet, options->meet);
         if (options->dryRun) return PrintRingConflicts(*meet, options->ringPath);
-        if (options->out.empty()) throw Exit{kExitUsage, "--out mangler: stevnefilen som skal skrives"};
         // Without --dry-run the file replaces what it holds, as always.
         if (!ImportRingResults(*meet, options->ringPath)) throw Exit{kExitFailed, ""};  // the import has told why
         WriteMeet(*meet, options->out);

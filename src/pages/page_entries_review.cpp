@@ -16,6 +16,7 @@
 #include "exchange/entries_review.h"
 #include "exchange/file_confirmations.h"
 #include "meet/class_catalogue.h"
+#include "meet/journal.h"
 #include "meet/replace_meet.h"
 #include "meet/text_field.h"
 #include "pages/list_page_kit.h"
@@ -123,7 +124,7 @@ void Apply(PageContext& page) {
     // Saved as page 1 shows it (its run type applied), as after any import.
     Leave(page);
     Autosave(page);
-    ConfirmImport(page, summary);
+    ConfirmImport(page, journal_source::kEntriesUpdate, summary);
 }
 
 void ScrollBy(PageContext& page, int32_t rows) {

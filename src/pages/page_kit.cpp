@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/app_state.h"
+#include "meet/journal.h"
 #include "meet/meet_file.h"
 #include "platform/platform.h"
 #include "ui/button_bar.h"
@@ -53,7 +54,15 @@ void ShowEmptyMode(PageContext& page, bool& emptyMode, bool empty) {
 
 bool Autosave(PageContext& page) { return SaveAutosave(page.app.meet, page.app.dataFolder); }
 
-void ConfirmImport(PageContext& page, const std::string& summary) { ShowNotice(page.ui, summary); }
+void ConfirmImport(PageContext& page, const char* source, const std::string& summary) {
+    std::string reason;
+    if (AppendJournalSummary(JournalPath(page.app.dataFolder), source, summary, &reason)) {
+        ShowNotice(page.ui, summary);
+    } else {
+        // The import stands; the status line says what the journal lacks.
+        ShowNotice(page.ui, summary + " \u2013 " + reason);
+    }
+}
 
 Platform& PagePlatform(PageContext& page) { return *page.app.platform; }
 

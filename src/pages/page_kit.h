@@ -213,9 +213,9 @@ void ShowEmptyMode(PageContext& page, bool& emptyMode, bool empty);
 
 // "Current.agi" written now; false (the operator told) when it could not be.
 bool Autosave(PageContext& page);
-// An import has changed the meet: its summary (UTF-8) on the status line,
-// the line the meet's record of changes keeps for it.
-void ConfirmImport(PageContext& page, const std::string& summary);
+// An import has changed the meet: its summary (UTF-8) on the status line
+// and as one line of the journal, with the source (journal_source::...).
+void ConfirmImport(PageContext& page, const char* source, const std::string& summary);
 Platform& PagePlatform(PageContext& page);
 Notifier& PageNotifier(PageContext& page);
 

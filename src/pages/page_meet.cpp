@@ -7,6 +7,7 @@
 #include "exchange/entries_review.h"
 #include "exchange/file_confirmations.h"
 #include "exchange/ring_review.h"
+#include "meet/journal.h"
 #include "meet/meet_file.h"
 #include "meet/replace_meet.h"
 #include "pages/page_kit.h"
@@ -261,7 +262,9 @@ void OpenEntries(PageContext& page) {
         PageNotifier(page).Warn(kCannotOpen);
     }
     ShowReplacedMeet(page);
-    if (result == EntriesImport::kImported) ConfirmImport(page, EntriesOpenedText(meet, path));
+    if (result == EntriesImport::kImported) {
+        ConfirmImport(page, journal_source::kEntriesImport, EntriesOpenedText(meet, path));
+    }
 }
 
 // The update is read into a copy of the meet and shown on page 12, which
@@ -298,7 +301,7 @@ void ImportRing(PageContext& page) {
     const std::string summary = RingImportedText(review, path);
     ReplaceMeet(meet, std::move(review.imported));
     Autosave(page);
-    ConfirmImport(page, summary);
+    ConfirmImport(page, journal_source::kRingImport, summary);
 }
 
 void OpenBanner(PageContext& page) {

@@ -8,12 +8,14 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/app_state.h"
 #include "app/cp1252.h"
 #include "exchange/entries_review.h"
 #include "list_pages_fixture.h"
+#include "meet/journal.h"
 #include "meet/meet_file.h"
 #include "meet/text_field.h"
 #include "rules/start_order.h"
@@ -49,6 +51,15 @@ protected:
     }
 
     std::string Notice() const { return Cp1252ToUtf8(ui().notice); }
+    std::string JournalText() const { return test::ReadFileText(JournalPath(DataFolder().string())); }
+    // The journal's last line: its source and summary.
+    std::pair<std::string, std::string> LastSummary() const {
+        const JournalRead read = ReadJournal(JournalPath(DataFolder().string()));
+        EXPECT_TRUE(read.ok) << read.error;
+        if (read.lines.empty()) return {};
+        EXPECT_EQ(read.lines.back().field, "summary");
+        return {read.lines.back().source, read.lines.back().newValue};
+    }
     std::string AutosaveBytes() const { return test::ReadFileText(Autosave()); }
     std::vector<uint8_t> MeetBytes() const { return SerializeMeet(meet()); }
     std::vector<uint8_t> FileMeetBytes(const std::string& path) const {
@@ -75,6 +86,7 @@ protected:
 TEST_F(ImportsReview, TheDemoUpdateIsShownWithItsCountsAndRowsAndBrukAppliesIt) {
     Choose(kOpenEntries, kEntries);
     EXPECT_EQ(Notice(), "Påmeldinger lest: 150 ekvipasjer, 306 påmeldinger, 9 lag (demo-pameldinger.vhx)");
+    EXPECT_EQ(LastSummary(), std::make_pair(std::string("entries import"), Notice()));
 
     Choose(kUpdateEntries, kNewerEntries);
     ASSERT_EQ(view()->page(), kPageEntriesReview);
@@ -99,6 +111,7 @@ TEST_F(ImportsReview, TheDemoUpdateIsShownWithItsCountsAndRowsAndBrukAppliesIt) 
     EXPECT_TRUE(NavigationEnabled());
     EXPECT_EQ(links().entriesReview, nullptr);
     EXPECT_EQ(Notice(), "Oppdatert: 8 nye hunder, 5 nye påmeldinger, 1 nytt lag (demo-pameldinger-oppdatert.vhx)");
+    EXPECT_EQ(LastSummary(), std::make_pair(std::string("entries update"), Notice()));
     const std::vector<uint8_t> expected = FileMeetBytes(CliUpdatedMeet());
     EXPECT_EQ(MeetBytes(), expected) << "the meet the command line's update gives";
     EXPECT_EQ(SerializeMeet(AutosavedMeet()), expected);
@@ -115,6 +128,7 @@ TEST_F(ImportsReview, AvbrytAndEscChangeNeitherTheMeetNorTheAutosave) {
     Choose(kOpenEntries, kEntries);
     const std::vector<uint8_t> meetBefore = MeetBytes();
     const std::string autosaveBefore = AutosaveBytes();
+    const std::string journalBefore = JournalText();
     for (const bool escape : {false, true}) {
         SCOPED_TRACE(escape ? "Esc" : "Avbryt");
         Choose(kUpdateEntries, kNewerEntries);
@@ -128,6 +142,7 @@ TEST_F(ImportsReview, AvbrytAndEscChangeNeitherTheMeetNorTheAutosave) {
         EXPECT_EQ(links().entriesReview, nullptr);
         EXPECT_EQ(MeetBytes(), meetBefore);
         EXPECT_EQ(AutosaveBytes(), autosaveBefore);
+        EXPECT_EQ(JournalText(), journalBefore);
     }
 }
 
@@ -173,6 +188,7 @@ protected:
 TEST_F(RingImportConflicts, NeiChangesNothingAndJaTakesTheFilesResults) {
     const std::vector<uint8_t> meetBefore = MeetBytes();
     const std::string autosaveBefore = AutosaveBytes();
+    const std::string journalBefore = JournalText();
     Choose(kImportRing, kRing2);
     ASSERT_EQ(platform.defaultNoQuestions.size(), 1u);
     const std::string& question = platform.defaultNoQuestions[0];
@@ -182,6 +198,7 @@ TEST_F(RingImportConflicts, NeiChangesNothingAndJaTakesTheFilesResults) {
     EXPECT_NE(question.find("her: 180 m, 45.00 s"), std::string::npos) << question;
     EXPECT_EQ(MeetBytes(), meetBefore);
     EXPECT_EQ(AutosaveBytes(), autosaveBefore);
+    EXPECT_EQ(JournalText(), journalBefore);
     EXPECT_EQ(Notice(), "Ring resultater ikke importert, stevnet er uendret (demo-ring2.agr)");
 
     platform.answers.push_back(true);
@@ -192,6 +209,7 @@ TEST_F(RingImportConflicts, NeiChangesNothingAndJaTakesTheFilesResults) {
     EXPECT_EQ(MeetBytes(), FileMeetBytes(expected)) << "the file's results, as the command line imports them";
     EXPECT_EQ(SerializeMeet(AutosavedMeet()), FileMeetBytes(expected));
     EXPECT_EQ(Notice(), kRingRead);
+    EXPECT_EQ(LastSummary(), std::make_pair(std::string("ring import"), kRingRead));
 }
 
 TEST_F(ImportsReview, ARingImportWithoutConflictsAsksNothing) {
