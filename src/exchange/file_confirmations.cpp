@@ -70,6 +70,11 @@ std::string RingNotImportedText(const std::string& path) {
     return "Ring resultater ikke importert, stevnet er uendret (" + FileName(path) + ")";
 }
 
+std::string MeetOpenedText(const MeetState& meet, const std::string& path) {
+    return "Åpnet: " + FileName(path) + " (" + Count(meet.equipageCount(), "ekvipasje", "ekvipasjer") + ", " +
+           Count(meet.teamCount(), "lag", "lag") + ")";
+}
+
 std::string MeetSavedText(const std::string& path) { return "Lagret: " + FileName(path); }
 
 std::string ClubResultsSavedText(const std::string& path) { return "VHX resultater lagret: " + FileName(path); }

@@ -26,6 +26,9 @@ std::string RingImportedText(const RingReview& review, const std::string& path);
 std::string NothingNewText(const std::string& path);
 std::string RingNotImportedText(const std::string& path);
 
+// "Åpnet: stevne.ags (158 ekvipasjer, 10 lag)"
+std::string MeetOpenedText(const MeetState& meet, const std::string& path);
+
 // "Lagret: stevne.ags", "VHX resultater lagret: fil.agr",
 // "Ring resultater lagret: 154 resultater (fil.agr)", "PDF lagret: 27 sider (fil.pdf)"
 std::string MeetSavedText(const std::string& path);

@@ -144,6 +144,9 @@ void Activate(PageContext& page, State&, bool on) {
         return;
     }
     LoadPage(page, kButtons, {});
+    // The page's title stands where a notice would; what was said before
+    // belongs to the page left.
+    ClearNotice(page.ui);
     const EntriesReview* review = Review(page);
     ShowListPanel(page, kPanelId, kPanelRow, review == nullptr ? 0 : static_cast<int32_t>(review->rows.size()),
                   kColumns);

@@ -249,6 +249,7 @@ void OpenMeet(PageContext& page) {
         return RequestRepaint(page.ui);
     }
     ShowReplacedMeet(page);
+    ShowNotice(page.ui, MeetOpenedText(meet, path));
 }
 
 void OpenEntries(PageContext& page) {

@@ -38,6 +38,10 @@ TEST(FileConfirmations, TheQuestionCountsTheClassesOfTheRunWithoutResultsAndName
 
 TEST(FileConfirmations, SavesNameTheFileAndPdfsTheirPages) {
     EXPECT_EQ(MeetSavedText("/a/b/stevne.ags"), "Lagret: stevne.ags");
+    auto meet = std::make_unique<MeetState>();
+    MakeFreshMeet(*meet);
+    AddEquipage(*meet, "Tass");
+    EXPECT_EQ(MeetOpenedText(*meet, "/a/stevne.ags"), "Åpnet: stevne.ags (1 ekvipasje, 0 lag)");
     EXPECT_EQ(ClubResultsSavedText("/a/resultater.agr"), "VHX resultater lagret: resultater.agr");
     EXPECT_EQ(PdfSavedText(1, "/a/skjema.pdf"), "PDF lagret: 1 side (skjema.pdf)");
     EXPECT_EQ(PdfSavedText(27, "startlister.pdf"), "PDF lagret: 27 sider (startlister.pdf)");
