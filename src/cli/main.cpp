@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     AddStartOrderCommands(app);
     AddExchangeCommands(app);
     AddPdfCommands(app);
+    AddServeCommand(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
