@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
     AddExchangeCommands(app);
     AddPdfCommands(app);
     AddServeCommand(app);
+    AddJournalCommand(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

@@ -33,6 +33,9 @@ td.n small{display:block;color:#555}
 tr.t td{font-weight:600;background:#f0f4fa}
 tr.m td.n{padding-left:16px}
 tr.next td{background:#fff6d6}
+table.wait td:first-child,table.wait th:first-child{width:1%;white-space:nowrap;text-align:left}
+table.wait td.n{width:auto}
+table.wait td:nth-child(2),table.wait th:nth-child(2){width:1%}
 .tag{background:#b35c00;color:#fff;border-radius:3px;padding:0 4px;font-size:.8em;margin-left:4px}
 .facts{padding:6px 12px;color:#333}
 form{display:flex;gap:6px;padding:12px}

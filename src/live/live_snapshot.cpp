@@ -160,6 +160,14 @@ Snapshot BuildSnapshot(MeetState& meet, uint64_t version, bool hideHandlers) {
         c.courseLength = record.courseLength[run];
         if (record.standardTime[run] != 0) c.standardTime = FormatHundredths(record.standardTime[run]);
         if (record.maxTimeOn != 0) c.maxTime = FormatHundredths(record.maxTime[run]);
+        // The combined list first: the class's own list sets the "Napp" marks,
+        // and the combined list shows the marks as the file holds them, as
+        // kavalto-cli results --combined does.
+        if (CombinedAvailable(meet, slot)) {
+            c.hasCombined = true;
+            c.combinedName = Cp1252ToUtf8(CombinedClassName(meet, slot));
+            c.combined = BuildResultTable(meet, slot, true);
+        }
         c.results = BuildResultTable(meet, slot, false);
         c.entrants = IsTeamClass(slot) ? CountTeamEntrants(meet, slot) : CountEntrants(meet, slot);
         for (const ResultTableRow& row : c.results) {
@@ -167,11 +175,6 @@ Snapshot BuildSnapshot(MeetState& meet, uint64_t version, bool hideHandlers) {
         }
         c.state = StateText(c.done, c.entrants);
         c.waiting = WaitingOf(meet, slot, c.results);
-        if (CombinedAvailable(meet, slot)) {
-            c.hasCombined = true;
-            c.combinedName = Cp1252ToUtf8(CombinedClassName(meet, slot));
-            c.combined = BuildResultTable(meet, slot, true);
-        }
         if (hideHandlers) HideHandlers(c);
         c.fingerprint = Fingerprint(c);
         snapshot.classes.push_back(std::move(c));

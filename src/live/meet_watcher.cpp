@@ -12,6 +12,7 @@ namespace kavalto::live {
 MeetWatcher::MeetWatcher(std::string path, bool hideHandlers) : path_(std::move(path)), hideHandlers_(hideHandlers) {}
 
 bool MeetWatcher::Check(std::string* error) {
+    std::lock_guard checking(checking_);
     struct stat st {};
     if (stat(path_.c_str(), &st) != 0) {
         const bool told = missing_;

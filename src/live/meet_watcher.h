@@ -19,7 +19,7 @@ class MeetWatcher {
 public:
     MeetWatcher(std::string path, bool hideHandlers);
 
-    // Looks at the file and reloads it when it changed. False when the file
+    // Looks at the file and reloads it when it changed; one caller at a time. False when the file
     // changed but could not be read (why in *error, once per version); the
     // snapshot is then the one before.
     bool Check(std::string* error = nullptr);
@@ -45,7 +45,8 @@ private:
     uint64_t version_ = 0;
     std::string lastFingerprints_[kClassCount];
     int tvClass_ = -1;
-    mutable std::mutex mutex_;
+    std::mutex checking_;        // one Check at a time
+    mutable std::mutex mutex_;   // guards current_
     std::shared_ptr<const Snapshot> current_;
 };
 
