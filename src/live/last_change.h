@@ -7,11 +7,11 @@
 
 namespace kavalto::live {
 
-// The slot of the class whose results changed since the previous version
-// (fingerprints holds each slot's fingerprint of that version and is
+// The slot of the class of the journal's last result (the journal beside
+// meetPath), else of the class whose results changed since the previous
+// version (fingerprints holds each slot's fingerprint of that version and is
 // updated); the previous answer when none changed, and the snapshot's own
-// choice at the first version. meetPath names the meet file, beside which
-// the journal of changes lies once the program keeps one.
+// choice at the first version.
 int LastChangedClass(const Snapshot& snapshot, std::string (&fingerprints)[kClassCount], int previous,
                      const std::string& meetPath);
 

@@ -12,6 +12,7 @@
 
 #include "json_value.h"
 #include "live_fixture.h"
+#include "meet/journal.h"
 #include "meet/meet_file.h"
 #include "support/cli_runner.h"
 #include "support/meet_builder.h"
@@ -269,6 +270,19 @@ TEST_F(LivePagesTest, TheScreenShowsTheClassOfTheLastResult) {
     SetRun(live.meet(), 5, 8, 0, 3100);
     live.Replace();
     EXPECT_EQ(Json(live.Get("/api/stevne.json"))["tvClass"].number, 8);
+
+    // The journal, when the program keeps one, names the class itself.
+    JournalLine line;
+    line.source = journal_source::kKey;
+    line.run = 0;
+    line.classSlot = 20;
+    line.startNo = 1;
+    line.field = journal_field::kTime;
+    line.newValue = "38.00";
+    ASSERT_TRUE(AppendJournal(JournalPathBeside(live.path().string()), {line}));
+    SetRun(live.meet(), 3, 8, 0, 3300);
+    live.Replace();
+    EXPECT_EQ(Json(live.Get("/api/stevne.json"))["tvClass"].number, 20);
 }
 
 TEST_F(LivePagesTest, OnlyTheFixedRoutesAnswer) {
