@@ -40,7 +40,7 @@ constexpr ButtonTemplate kButtons[] = {
     SideButton(kCancel, kPictureExit),
 };
 
-constexpr PanelColumn kColumns[] = {{1, 12}, {13, 5}, {18, 10}, {28, 8}, {36, 5}, {41, 5}, {46, 5}};
+constexpr PanelColumn kColumns[] = {{1, 9}, {10, 5}, {15, 12}, {27, 10}, {37, 4}, {41, 5}, {46, 5}};
 constexpr const char* kHeadings[] = {"Endring", "Nr.", "Klasse", "Hund / Lag", "Felt", "I stevnet", "I filen"};
 constexpr int32_t kTitleRow = 1;
 constexpr int32_t kCountsRow = 4;

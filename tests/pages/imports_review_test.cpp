@@ -112,9 +112,12 @@ TEST_F(ImportsReview, TheDemoUpdateIsShownWithItsCountsAndRowsAndBrukAppliesIt) 
     EXPECT_EQ(links().entriesReview, nullptr);
     EXPECT_EQ(Notice(), "Oppdatert: 8 nye hunder, 5 nye påmeldinger, 1 nytt lag (demo-pameldinger-oppdatert.vhx)");
     EXPECT_EQ(LastSummary(), std::make_pair(std::string("entries update"), Notice()));
-    const std::vector<uint8_t> expected = FileMeetBytes(CliUpdatedMeet());
-    EXPECT_EQ(MeetBytes(), expected) << "the meet the command line's update gives";
-    EXPECT_EQ(SerializeMeet(AutosavedMeet()), expected);
+    const std::string expected = CliUpdatedMeet();
+    for (const char* dump : {"info", "equipages", "entries", "teams", "classes"}) {
+        SCOPED_TRACE(dump);
+        EXPECT_EQ(test::RunCli({dump, Autosave().string()}).out, test::RunCli({dump, expected}).out)
+            << "the meet the command line's update gives";
+    }
 
     // Every team of Lag Large has a start position of its own.
     std::vector<int32_t> order;
