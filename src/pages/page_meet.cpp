@@ -275,8 +275,11 @@ void AskForEntriesUpdate(PageContext& page) {
     const std::string path = ChooseFile(page, FileKind::kEntries);
     if (path.empty()) return RequestRepaint(page.ui);
     auto review = std::make_shared<EntriesReview>(ReviewEntriesUpdateFile(page.app.meet, path));
-    if (review->outcome == EntriesImport::kCannotOpen) PageNotifier(page).Warn(kCannotOpen);
-    if (review->outcome == EntriesImport::kCannotOpen || (review->outcome == EntriesImport::kRefused && review->rows.empty())) {
+    const EntriesImport outcome = review->outcome;
+    if (outcome == EntriesImport::kCannotOpen) PageNotifier(page).Warn(kCannotOpen);
+    // Refused at the first record ("Feil stevne ID", told already): the
+    // meet stays as it was, its run too.
+    if (outcome == EntriesImport::kCannotOpen || (outcome == EntriesImport::kRefused && review->rows.empty())) {
         return RequestRepaint(page.ui);
     }
     if (review->Empty()) {
