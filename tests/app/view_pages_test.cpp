@@ -81,7 +81,7 @@ TEST_F(ViewPages, ASwitchPaintsTheWholeWindowWithoutSelfRedraws) {
 TEST_F(ViewPages, NoPageSwitchOnceClosingHasBegunOrForANumberThatIsNoPage) {
     OpenRecordingWindow();
     recorder.log.clear();
-    for (const int32_t page : {0, 12, -1}) view()->SetPage(page);
+    for (const int32_t page : {0, kPageCount + 1, -1}) view()->SetPage(page);
     EXPECT_TRUE(recorder.log.empty());
     app->closing = true;
     view()->SetPage(kPageTeams);
