@@ -488,16 +488,21 @@ TEST_F(MeetDayEndToEnd, AMeetDayRunsTwoClassesAndTheFinalThroughThePagesAndTheir
         EXPECT_EQ(test::RunCli({dump, (out / "stevnet.ags").string()}).out, test::RunCli({dump, Saved()}).out);
     }
     // The club's results file and the other ring's file, as the command line writes them.
+    // The club's file is asked for first: the classes of the run not held yet have no results.
     const struct {
         int32_t button;
         const char* typed;
         const char* written;
         const char* command;
-    } files[] = {{4023, "klubb.txt", "klubb.txt", "export-club"}, {4022, "ring", "ring.agr", "ring-save"}};
+        bool asks;
+    } files[] = {{4023, "klubb.txt", "klubb.txt", "export-club", true}, {4022, "ring", "ring.agr", "ring-save", false}};
     for (const auto& f : files) {
         SCOPED_TRACE(f.command);
         platform.dialogAnswers.push_back((out / f.typed).string());
+        const size_t asked = platform.defaultNoQuestions.size();
+        if (f.asks) platform.answers.push_back(true);
         ClickButton(f.button);
+        EXPECT_EQ(platform.defaultNoQuestions.size(), asked + (f.asks ? 1 : 0));
         ASSERT_TRUE(fs::exists(out / f.written));
         const fs::path cliFile = out / (std::string("cli-") + f.written);
         ASSERT_EQ(test::RunCli({f.command, Saved(), cliFile.string()}).status, 0);
