@@ -282,12 +282,14 @@ TEST_F(ClassesPage, TheListShowsItsLastRowWholeAndTheChosenRowReadably) {
     ASSERT_LT(bottom + 4, Screen().height);
     // Between the frame's lower line and the footer text below it, no pixel
     // of white text: nothing of the last row hangs out of the frame.
+    int32_t hanging = 0;
     for (int32_t y = bottom + 1; y < bottom + 4; ++y) {
         for (int32_t x = list.x; x < list.x + list.width; ++x) {
             const Colour p = PixelAt(Screen(), x, y);
-            EXPECT_FALSE(p.red > 150 && p.green > 150 && p.blue > 150) << x << "," << y;
+            hanging += p.red > 150 && p.green > 150 && p.blue > 150 ? 1 : 0;
         }
     }
+    EXPECT_EQ(hanging, 0) << "pixels of the last row below the frame";
     EXPECT_LE(RowY(list, list.count - 1) + 2 + TextHeight(false, ui().grid.normalFontSize), bottom);
 
     Choose(kHoppMedium2);
