@@ -53,6 +53,7 @@ body.tv td.n small{color:#bbb}
 body.tv tr.t td{background:#111}
 body.tv tr.next td{background:#3a2f00}
 body.tv main{max-width:none}
+body.tv .facts,body.tv .empty{color:#ddd}
 )";
 
 // Polls the page's JSON with the version it shows; an unchanged meet costs
