@@ -63,10 +63,10 @@ void OpenPrintPopup(PageContext& page, State&, int32_t id) {
         const uint8_t thisClass = id == kResults || CombinedAvailable(meet, meet.currentClass) ? 1 : 0;
         // The poster has the live results' address: offered while the server runs.
         LiveResults* live = ProgramLiveResults();
-        const uint8_t poster = live != nullptr && live->Running() ? 1 : 0;
+        const bool poster = id == kResults && live != nullptr && live->Running();
         const PopupEntry entries[] = {{kAllClasses, 0, 0, 1}, {kThisClass, 0, 0, thisClass}, {kChooseClass, 0, 0, 1},
-                                      {kLivePoster, 0, 0, poster}};
-        return Open(page, id, kWhichLists, entries, id == kResults ? 4 : 3);
+                                      {kLivePoster, 0, 0, 1}};
+        return Open(page, id, kWhichLists, entries, poster ? 4 : 3);
     }
     case kCritique: {
         const int32_t first = IsTeamClass(meet.currentClass) ? kThisTeam : kThisEquipage;

@@ -72,7 +72,7 @@ TEST_F(LiveResultsPageTest, ThePosterHoldsTheAddressWhileTheServerRuns) {
         }
         return false;
     };
-    EXPECT_FALSE(offered());  // no address without the server
+    EXPECT_FALSE(offered());  // no address without the server: not in the popup
     ClickPopupEntry(kCancel);
 
     ClickButton(kLiveButton);
