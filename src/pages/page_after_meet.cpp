@@ -8,6 +8,7 @@
 #include "app/text_tables.h"
 #include "exchange/club_results.h"
 #include "exchange/ring_results.h"
+#include "meet/journal.h"
 #include "meet/meet_file.h"
 #include "meet/run_scope.h"
 #include "meet/text_field.h"
@@ -96,6 +97,18 @@ void SaveTo(PageContext& page, FileKind kind, Writer write) {
     RequestRepaint(page.ui);
 }
 
+// A saved meet takes its journal along: X.ags gets X.log beside it.
+void SaveMeetWithJournal(PageContext& page) {
+    const std::string& folder = page.app.dataFolder;
+    SaveTo(page, FileKind::kMeet, [&folder](MeetState& meet, const std::string& path) {
+        if (!SaveMeetFile(meet, path)) return false;
+        std::string reason;
+        if (CopyJournalBeside(folder, path, &reason)) return true;
+        meet.notifier->Warn(reason);
+        return false;
+    });
+}
+
 // The sheet of the page's run; the meet's own run is put back after the
 // print list has taken the request.
 void PrintStatistics(PageContext& page, const State& state) {
@@ -115,7 +128,7 @@ void ShowRun(PageContext& page, State& state, int32_t run) {
 void Handle(PageContext& page, State& state, const PageEvent& event) {
     if (event.type != kEventButton) return;
     switch (event.id) {
-    case kSaveMeet: return SaveTo(page, FileKind::kMeet, SaveMeetFile);
+    case kSaveMeet: return SaveMeetWithJournal(page);
     case kSaveRing: return SaveTo(page, FileKind::kResults, SaveRingResults);
     case kSaveClub: return SaveTo(page, FileKind::kResults, ExportClubResults);
     case kMail: return page.host.SwitchPage(kPageMail);

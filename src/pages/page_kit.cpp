@@ -18,6 +18,8 @@ void ApplyFieldFlags(PageContext& page, std::span<const FieldFlags> fields) {
         field->tabCompletes = flags.tabCompletes ? 1 : 0;
         field->enterAdvances = flags.enterAdvances ? 1 : 0;
         field->nextField = flags.nextField;
+        field->keepsLetters = flags.keepsLetters ? 1 : 0;
+        field->undoKeys = flags.undoKeys ? 1 : 0;
     }
 }
 

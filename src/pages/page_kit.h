@@ -147,6 +147,8 @@ struct FieldFlags {
     bool tabCompletes = false;   // Tab ends the entry (event 17) instead of moving on
     bool enterAdvances = false;  // Enter moves on instead of ending the entry
     int32_t nextField = 0;       // Tab leads to this field; 0 = the next in the tab order
+    bool keepsLetters = false;   // a number or time field keeps every character typed
+    bool undoKeys = false;       // Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z reach the page while editing
 };
 void ApplyFieldFlags(PageContext& page, std::span<const FieldFlags> fields);
 

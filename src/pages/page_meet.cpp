@@ -5,6 +5,7 @@
 #include "app/text_tables.h"
 #include "exchange/entries_import.h"
 #include "exchange/ring_results.h"
+#include "meet/journal.h"
 #include "meet/meet_file.h"
 #include "pages/page_kit.h"
 #include "pages/pages.h"
@@ -236,8 +237,10 @@ void OpenMeet(PageContext& page) {
     const std::string kept = KeepReplacedMeet(meet, page.app.dataFolder);
     const LoadResult result = LoadMeetFile(meet, path);
     if (!result) {
-        // The meet was not replaced: no copy of it is needed.
+        // The meet was not replaced: no copy of it is needed, and its
+        // journal goes on.
         if (!kept.empty()) std::filesystem::remove(kept);
+        TakeJournalBack(page.app.dataFolder, kept);
         if (result.failure == LoadFailure::kCannotOpen || result.failure == LoadFailure::kWrongMagic) {
             PageNotifier(page).Warn(kCannotOpen);
         }
@@ -253,6 +256,7 @@ void ReadEntries(PageContext& page, EntriesMode mode) {
     const std::string kept = mode == EntriesMode::kOpen ? KeepReplacedMeet(meet, page.app.dataFolder) : std::string();
     if (ImportEntries(meet, path, mode) == EntriesImport::kCannotOpen) {
         if (!kept.empty()) std::filesystem::remove(kept);
+        TakeJournalBack(page.app.dataFolder, kept);
         PageNotifier(page).Warn(kCannotOpen);
     }
     ShowReplacedMeet(page);

@@ -40,7 +40,11 @@ struct KeyEvent {
 constexpr KeyEvent kResultKeys[] = {
     {'V', kEventRefusal}, {'F', kEventFault}, {'D', kEventDisqualify}, {'I', kEventNotPresent}};
 
-PageKey KeyOf(int key) {
+PageKey KeyOf(int key, Qt::KeyboardModifiers modifiers) {
+    if (modifiers.testFlag(Qt::ControlModifier)) {
+        if (key == Qt::Key_Z) return modifiers.testFlag(Qt::ShiftModifier) ? PageKey::kRedo : PageKey::kUndo;
+        if (key == Qt::Key_Y) return PageKey::kRedo;
+    }
     switch (key) {
     case Qt::Key_Up:
         return PageKey::kUp;
@@ -363,7 +367,7 @@ void CKavaltoView::keyPressEvent(QKeyEvent* event) {
     }
     WidgetWork work(ui_);
     const PageFunctions& functions = CurrentPage();
-    if (functions.key != nullptr) functions.key(context_, functions.state.get(), KeyOf(event->key()));
+    if (functions.key != nullptr) functions.key(context_, functions.state.get(), KeyOf(event->key(), event->modifiers()));
     TypeCharacter(event->text());
 }
 

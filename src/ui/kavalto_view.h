@@ -42,6 +42,8 @@ public:
 
     // Puts other functions in a page's place (a test's recording page).
     void SetPageFunctions(int32_t page, const PageFunctions& functions);
+    // A page's own state record, as its file declares it.
+    void* pageState(int32_t page) const { return pages_[static_cast<size_t>(page - 1)].state.get(); }
 
     // Leaves the current page and activates page n (the same page too), then
     // paints the whole window. Nothing once the window has begun to close,
