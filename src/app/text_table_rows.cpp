@@ -225,6 +225,7 @@ const TextRow kTableC[] = {
     {449, "Etteranmeldte"},
     {451, "For dette Laget"},
     {452, "Denne Klassen"},
+    {690, "Rettelser denne klassen"},
     {454, "Alle Ekvipasjer"},
     {455, "For alle Lag"},
     {456, "Alle Klasser"},

@@ -26,6 +26,7 @@ enum : int32_t {
     kThisEquipage = 448,      // "Denne Ekvipasjens"
     kThisTeam = 451,          // "For dette Laget"
     kThisClass = 452,         // "Denne Klassen"
+    kCorrections = 690,       // "Rettelser denne klassen"
     kFirstJudge = 401,        // the judges list, 401..410
     kLastJudge = 410,
 };
@@ -59,8 +60,10 @@ void OpenPrintPopup(PageContext& page, State&, int32_t id) {
     case kResults:
     case kCombinedResults: {
         const uint8_t thisClass = id == kResults || CombinedAvailable(meet, meet.currentClass) ? 1 : 0;
-        const PopupEntry entries[] = {{kAllClasses, 0, 0, 1}, {kThisClass, 0, 0, thisClass}, {kChooseClass, 0, 0, 1}};
-        return Open(page, id, kWhichLists, entries, 3);
+        // "Resultater" ends with the class's corrections form.
+        const PopupEntry entries[] = {{kAllClasses, 0, 0, 1}, {kThisClass, 0, 0, thisClass}, {kChooseClass, 0, 0, 1},
+                                      {kCorrections, 0, 0, 1}};
+        return Open(page, id, kWhichLists, entries, id == kResults ? 4 : 3);
     }
     case kCritique: {
         const int32_t first = IsTeamClass(meet.currentClass) ? kThisTeam : kThisEquipage;
@@ -99,6 +102,8 @@ void PopupChoice(PageContext& page, State&, int32_t popupId, int32_t code) {
         request.judge = code - kFirstJudge;
     } else if (code == kAllClasses) {
         request.all = true;
+    } else if (code == kCorrections && popupId == kResults) {
+        request.kind = kPrintCorrections;
     } else if (code == kThisClass) {
         if (combined && !CombinedAvailable(meet, meet.currentClass)) return;
         request.byClass = critique;
