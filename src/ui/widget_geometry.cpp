@@ -2,6 +2,7 @@
 // or hit, so that a resize re-places every widget.
 #include <algorithm>
 
+#include "ui/text_drawing.h"
 #include "ui/ui_context.h"
 #include "ui/widget_parts.h"
 
@@ -75,8 +76,10 @@ void PlaceListBox(const WidgetSet& set, UiContext& ui, ListBox& list) {
     list.y = r.y;
     list.width = r.width;
     list.rowHeight = normal + normal / 4 - 1;
-    // An empty list still shows (and answers on) one row's height.
-    list.totalHeight = std::max(list.count, 1) * list.rowHeight;
+    // An empty list still shows (and answers on) one row's height. The last
+    // row's text ends inside the frame, its descenders too.
+    const int32_t lastText = kListTextTop + TextHeight(false, normal) + 1;
+    list.totalHeight = (std::max(list.count, 1) - 1) * list.rowHeight + std::max(list.rowHeight, lastText);
 }
 
 }  // namespace kavalto
