@@ -187,6 +187,10 @@ void Redo(PageContext& page, State& state);
 void SetNote(PageContext& page, State& state, std::string text, bool warns);
 // The starter now shown has a result: told in the status line, "Tid" framed.
 std::string ResultNote(PageContext& page);
+// A change of the class record's course data ("Banelengde", "Standard Tid")
+// journaled; no undo.
+void JournalCourseData(PageContext& page, State& state, const char* field, const std::string& from,
+                       const std::string& to);
 // Lines the journal could not take are reported here, in one place.
 void ReportJournalFault(PageContext& page, State& state, const std::string& reason);
 

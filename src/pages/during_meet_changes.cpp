@@ -158,6 +158,19 @@ std::string ResultNote(PageContext& page) {
     return parts.empty() ? std::string() : "Har resultat: " + parts;
 }
 
+void JournalCourseData(PageContext& page, State& state, const char* field, const std::string& from,
+                       const std::string& to) {
+    if (from == to) return;
+    JournalLine line;
+    line.source = journal_source::kKey;
+    line.run = Run(page.app.meet);
+    line.classSlot = page.app.meet.currentClass;
+    line.field = field;
+    line.oldValue = from;
+    line.newValue = to;
+    WriteJournal(page, state, {line});
+}
+
 void ReportJournalFault(PageContext& page, State& state, const std::string& reason) {
     SetNote(page, state, reason + " Arbeidet går videre; endringen er lagret i stevnet.", true);
     // Shown whichever starter is current, until the next note.

@@ -223,6 +223,8 @@ void CourseLengthTyped(PageContext& page, State& state) {
     if (run < 0 || !IsClassSlot(meet.currentClass)) return;
     ClassRecord& c = meet.classes[static_cast<size_t>(meet.currentClass)];
     if (const std::optional<int32_t> value = TypedCount(GetText(page.widgets, kCourseLength))) {
+        JournalCourseData(page, state, journal_field::kCourseLength, std::to_string(c.courseLength[run]),
+                          std::to_string(*value));
         c.courseLength[run] = *value;
         SaveMeet(page, state);
     }
@@ -239,6 +241,8 @@ void StandardTimeTyped(PageContext& page, State& state) {
     ClassRecord& c = meet.classes[static_cast<size_t>(meet.currentClass)];
     const std::optional<int32_t> value = TypedTime(GetText(page.widgets, kStandardTime));
     if (value) {
+        JournalCourseData(page, state, journal_field::kStandardTime, FormatHundredths(c.standardTime[run]),
+                          FormatHundredths(*value));
         c.standardTime[run] = *value;
         c.maxTime[run] = MaximumTime(c.standardTime[run], c.maxTimePercent);
     }

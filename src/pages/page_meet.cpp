@@ -7,6 +7,7 @@
 #include "exchange/ring_results.h"
 #include "meet/journal.h"
 #include "meet/meet_file.h"
+#include "pages/page_journal.h"
 #include "pages/page_kit.h"
 #include "pages/pages.h"
 #include "platform/banner_picture.h"
@@ -299,6 +300,9 @@ void PickOption(PageContext& page, int32_t id) {
         break;
     case kRunSelector:
         SelectRun(meet, value);
+        JournalSummary(page, journal_source::kFinalSelection,
+                       std::string(value == 0 ? "kvalifisering" : value == 1 ? "Hopp finale" : "Agility finale") +
+                           " valgt som løp");
         break;
     case kSponsor:
         meet.info.hasSponsor = value != 0 ? 1 : 0;

@@ -100,6 +100,12 @@ TEST_F(Overtyping, TabFromBanelengdeLetsStandardTidBeTypedOver) {
     EXPECT_EQ(saved.classes[kHoppSmall1].courseLength[0], 160);
     EXPECT_EQ(saved.classes[kHoppSmall1].standardTime[0], 3850);
     EXPECT_EQ(Field(kStandardTime), "38.50");
+    // Each change of the course data is a line of the journal.
+    const std::vector<JournalLine> lines = Journal();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].field + " " + lines[0].oldValue + " " + lines[0].newValue, "courseLength 150 160");
+    EXPECT_EQ(lines[1].field + " " + lines[1].oldValue + " " + lines[1].newValue, "standardTime 40.00 38.50");
+    EXPECT_EQ(lines[1].classSlot, kHoppSmall1);
 }
 
 // Every starter of Hopp Small 1 and Agility Small 1 already has 39.99

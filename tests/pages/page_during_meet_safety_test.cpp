@@ -4,6 +4,8 @@
 // tells where it went or that it found nobody.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/cp1252.h"
 #include "page_during_meet_fixture.h"
 #include "ui/surface.h"
@@ -133,6 +135,18 @@ TEST_F(TypingSafety, TheStartNumberJumpTellsWhereItWentOrThatNobodyHasTheNumber)
     EXPECT_EQ(Current(), 0);
     EXPECT_EQ(Status(), "Startnummer 8101 er i " + Cp1252ToUtf8(FieldText(meet().classLongName[kAgilitySmall1])) +
                             ": byttet til den klassen");
+}
+
+// A journal that cannot be written (a folder in its place) is told in the
+// status line, naming the file; the results are stored and saved as ever.
+TEST_F(TypingSafety, AJournalThatCannotBeWrittenIsToldAndTheWorkGoesOn) {
+    std::filesystem::create_directories(JournalPath(app->dataFolder));
+    Letter('F');
+    Letter('F');
+    EXPECT_EQ(SavedRun(0, kHoppSmall1).faults, 2);
+    const std::string told = Status();
+    EXPECT_NE(told.find("Current.log"), std::string::npos) << told;
+    EXPECT_NE(told.find("kan ikke skrives"), std::string::npos) << told;
 }
 
 // The jump to a dog that has a result, and a new time typed at once: the
