@@ -469,7 +469,7 @@ TEST_F(DuringMeet, ThePreviewKeepsTheClassAndTheRunningClock) {
     ClickButton(kClock);
     ASSERT_TRUE(view()->ClockRunning());
     ClickButton(kResultsButton);
-    EXPECT_EQ(PopupCodes(), (std::vector<int32_t>{441, 452, 440, 443}));
+    EXPECT_EQ(PopupCodes(), (std::vector<int32_t>{441, 452, 440, 690, 443}));
     ClickPopupEntry(452);
     ASSERT_EQ(view()->page(), kPagePrintList);
     EXPECT_EQ(app->printRequest.kind, kPrintResults);
