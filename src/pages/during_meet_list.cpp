@@ -7,6 +7,7 @@
 
 #include "app/app_state.h"
 #include "app/cp1252.h"
+#include "app/live_results.h"
 #include "app/text_tables.h"
 #include "meet/class_catalogue.h"
 #include "pages/during_meet.h"
@@ -175,6 +176,12 @@ void DrawStatusLine(PageContext& page, State& state, int32_t starters) {
     // The page's notes are UTF-8; the table's texts are drawn as they are.
     state.statusShown = note ? status : Cp1252ToUtf8(status);
     if (note) status = Utf8ToCp1252(status);
+    // The live results' address (or why they stopped) after the page's own words.
+    const std::string live = LiveResultsStatus();
+    if (!live.empty()) {
+        status += "     " + Utf8ToCp1252(live);
+        state.statusShown += "     " + live;
+    }
     const Colour colour = warning ? kOrange : page.ui.skin.colours.obsText;
     // A note keeps the normal size, so a long one stays on the line.
     const int32_t size = g.normalFontSize + (warning && !note ? 4 : 0);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "app/live_results.h"
 #include "app/text_tables.h"
 #include "meet/class_catalogue.h"
 #include "pages/during_meet.h"
@@ -27,6 +28,7 @@ enum : int32_t {
     kThisTeam = 451,          // "For dette Laget"
     kThisClass = 452,         // "Denne Klassen"
     kCorrections = 690,       // "Rettelser denne klassen"
+    kLivePoster = 461,        // "Plakat Live Resultater"
     kFirstJudge = 401,        // the judges list, 401..410
     kLastJudge = 410,
 };
@@ -60,10 +62,15 @@ void OpenPrintPopup(PageContext& page, State&, int32_t id) {
     case kResults:
     case kCombinedResults: {
         const uint8_t thisClass = id == kResults || CombinedAvailable(meet, meet.currentClass) ? 1 : 0;
-        // "Resultater" ends with the class's corrections form.
-        const PopupEntry entries[] = {{kAllClasses, 0, 0, 1}, {kThisClass, 0, 0, thisClass}, {kChooseClass, 0, 0, 1},
-                                      {kCorrections, 0, 0, 1}};
-        return Open(page, id, kWhichLists, entries, id == kResults ? 4 : 3);
+        // The poster has the live results' address: offered while the server
+        // runs. "Resultater" ends with the class's corrections form.
+        LiveResults* live = ProgramLiveResults();
+        const bool poster = id == kResults && live != nullptr && live->Running();
+        PopupEntry entries[5] = {{kAllClasses, 0, 0, 1}, {kThisClass, 0, 0, thisClass}, {kChooseClass, 0, 0, 1}};
+        int32_t count = 3;
+        if (poster) entries[count++] = PopupEntry{kLivePoster, 0, 0, 1};
+        if (id == kResults) entries[count++] = PopupEntry{kCorrections, 0, 0, 1};
+        return Open(page, id, kWhichLists, entries, count);
     }
     case kCritique: {
         const int32_t first = IsTeamClass(meet.currentClass) ? kThisTeam : kThisEquipage;
@@ -86,6 +93,7 @@ void PopupChoice(PageContext& page, State&, int32_t popupId, int32_t code) {
     MeetState& meet = page.app.meet;
     if (popupId != kResults && popupId != kCombinedResults && popupId != kCritique && popupId != kJudgeLists) return;
     const bool combined = popupId == kCombinedResults;
+    if (popupId == kResults && code == kLivePoster) return PrintLivePoster(page);
     if (code == kChooseClass) {
         OpenClassMenu(page.bar, page.ui, popupId, combined, false, false);
         return;
