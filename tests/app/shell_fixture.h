@@ -33,6 +33,7 @@ protected:
     }
     void TearDown() override {
         frame.reset();
+        app.reset();  // lets go of the data folder's lock before the folder goes
         std::filesystem::remove_all(root);
     }
 

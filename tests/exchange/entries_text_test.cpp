@@ -77,8 +77,10 @@ TEST(EntriesText, TheDemoFileWithCrLfOrInUtf8GivesTheSameMeet) {
 TEST(EntriesText, ACharacterTheCodePageLacksBecomesAQuestionMarkAndALoneCrStays) {
     auto meet = std::make_unique<MeetState>();
     MakeFreshMeet(*meet);
-    const std::string utf8 = EntriesLine(DogFields("NO1", "AG-Liten-1", "1", "V\xC3\xA5r \xE2\x98\x85")) +
-                             EntriesLine(DogFields("NO2", "AG-Liten-1", "2", "A\rB"));
+    // The whole file UTF-8, the meet identifier too.
+    const std::string id = Cp1252ToUtf8(kMeetId);
+    const std::string utf8 = EntriesLine(With(DogFields("NO1", "AG-Liten-1", "1", "V\xC3\xA5r \xE2\x98\x85"), 1, id)) +
+                             EntriesLine(With(DogFields("NO2", "AG-Liten-1", "2", "A\rB"), 1, id));
     ASSERT_EQ(ImportEntriesBytes(*meet, AsBytes(kEntriesHeader + utf8), EntriesMode::kOpen), EntriesImport::kImported);
     ASSERT_EQ(meet->equipageCount(), 2);
     EXPECT_STREQ(meet->equipages[0].dogName, "V\xE5r ?");

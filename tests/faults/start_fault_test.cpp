@@ -26,13 +26,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every name in the folder tree with its kind, size and change time.
+// Every name in the folder tree with its kind, size and change time (a
+// file: its text).
 std::map<std::string, std::string> Snapshot(const fs::path& folder) {
     std::map<std::string, std::string> files;
-    if (!fs::exists(folder)) return files;
+    if (!fs::is_directory(folder)) {
+        files[folder.string()] = fs::exists(folder) ? ReadFileText(folder) : "";
+        return files;
+    }
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         struct stat info {};
         lstat(entry.path().c_str(), &info);
+        // A folder's own time changes with a file made and removed in it.
+        if (S_ISDIR(info.st_mode)) {
+            files[entry.path().string()] = "folder";
+            continue;
+        }
         files[entry.path().string()] = std::to_string(info.st_mode) + " " + std::to_string(info.st_size) + " " +
                                        std::to_string(info.st_mtim.tv_sec) + "." + std::to_string(info.st_mtim.tv_nsec);
     }
@@ -106,9 +115,9 @@ TEST_F(UnusableDataFolder, AnotherFolderChosenIsUsedAndRemembered) {
     EXPECT_EQ(app->dataFolder, other.string()) << "remembered";
     EXPECT_TRUE(platform.choices.empty());
     ExitApp(*app);
-    ASSERT_TRUE(Start({"kavalto", "-r"}));
-    EXPECT_EQ(app->dataFolder, DataFolder().string()) << "-r starts from the defaults";
-    EXPECT_FALSE(platform.choices.empty()) << "and tells of the unusable default again";
+    platform.choiceAnswers = {1};
+    EXPECT_FALSE(Start({"kavalto", "-r"})) << "-r starts from the default folder, a file here";
+    EXPECT_EQ(platform.choices.size(), 1U);
 }
 
 TEST_F(UnusableDataFolder, LeftoversOfAnInterruptedSaveAreRemovedAtStart) {

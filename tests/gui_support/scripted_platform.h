@@ -58,8 +58,8 @@ public:
         return NextAnswer(answers);
     }
 
-    int Choose(const std::string& question, const std::vector<std::string>& answers, int defaultAnswer) override {
-        choices.push_back({question, answers, defaultAnswer});
+    int Choose(const std::string& question, const std::vector<std::string>& offered, int defaultAnswer) override {
+        choices.push_back({question, offered, defaultAnswer});
         if (choiceAnswers.empty()) return defaultAnswer;
         const int answer = choiceAnswers.front();
         choiceAnswers.pop_front();
