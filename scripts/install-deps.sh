@@ -12,6 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
   python3-aiosmtpd openssl poppler-utils
   cups printer-driver-cups-pdf
+  libcpp-httplib-dev libqrencode-dev chromium
   xvfb xdotool
 )
 

@@ -12,5 +12,7 @@ void AddStatsCommand(CLI::App& app);
 void AddStartOrderCommands(CLI::App& app);  // startlist, draw, select-run
 void AddExchangeCommands(CLI::App& app);    // import-entries, export-club, ring-save, ring-import
 void AddPdfCommands(CLI::App& app);         // pdf, mail-pdf
+void AddServeCommand(CLI::App& app);        // serve: live results
+void AddJournalCommand(CLI::App& app);
 
 }  // namespace kavalto::cli

@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
     AddStartOrderCommands(app);
     AddExchangeCommands(app);
     AddPdfCommands(app);
+    AddServeCommand(app);
+    AddJournalCommand(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "meet/journal.h"
 #include "meet/meet_file.h"
 #include "meet/reported_write.h"
 
@@ -99,9 +100,7 @@ bool TryLoad(MeetState& meet, const std::string& path, std::string& reason) {
     return result.ok;
 }
 
-}  // namespace
-
-std::string KeepReplacedMeet(MeetState& meet, const std::string& dataFolder) {
+std::string KeepReplacedMeetFile(MeetState& meet, const std::string& dataFolder) {
     if (meet.equipageCount() == 0 && meet.teamCount() == 0) return {};
     const std::filesystem::path folder(dataFolder);
     const std::string written = (folder / "Forrige-skrives.agi.tmp").string();
@@ -111,6 +110,16 @@ std::string KeepReplacedMeet(MeetState& meet, const std::string& dataFolder) {
         unlink(written.c_str());
         return {};
     }
+    return kept;
+}
+
+}  // namespace
+
+std::string KeepReplacedMeet(MeetState& meet, const std::string& dataFolder) {
+    const std::string kept = KeepReplacedMeetFile(meet, dataFolder);
+    // The journal goes with the meet it records (beside it under the same
+    // name), so the next meet starts a journal of its own.
+    SetJournalAside(dataFolder, kept);
     return kept;
 }
 
