@@ -113,7 +113,7 @@ class Operator:
     def type(self, text):
         self.xdo("type", "--delay", "15", text)
 
-    def wait_for_window(self, timeout=30):
+    def wait_for_window(self, timeout=90):
         end = time.time() + timeout
         while time.time() < end:
             found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Kavalto$"], env=self.env,
@@ -166,7 +166,12 @@ def main():
     env.pop("QT_QPA_PLATFORM", None)
     env["ASAN_OPTIONS"] = "detect_leaks=0:verify_asan_link_order=0"
     if faults:
-        env.update(LD_PRELOAD=SHIM, KAVALTO_FAULT_FOLDER=data, KAVALTO_FAULT_RATE="0.15", KAVALTO_FAULT_LOG=fault_log)
+        # Faults while the operator types, not during the start (a failing
+        # data folder at start is asked about, which the soak does not
+        # answer): the shim acts only while the switch file exists.
+        switch = os.path.join(work, "faults-on")
+        env.update(LD_PRELOAD=SHIM, KAVALTO_FAULT_FOLDER=data, KAVALTO_FAULT_RATE="0.15", KAVALTO_FAULT_LOG=fault_log,
+                   KAVALTO_FAULT_SWITCH=switch)
 
     # (equipage, entry) -> every result the autosave has shown for it, oldest
     # first. The program only moves forward: after a kill the autosave must
@@ -185,6 +190,10 @@ def main():
             # The start removes what an interrupted save left.
             left = stray_temporary_files(data)
             stray += len(left)
+            if left:
+                print("run %d: left after the start: %s" % (run, " ".join(left)), flush=True)
+            if faults:
+                open(switch, "w").close()
             operator.click(TAB_DURING_MEET)
             time.sleep(0.3)
             if rng.random() < 0.3:
@@ -225,6 +234,8 @@ def main():
             time.sleep(rng.random() * 0.3)
             program.send_signal(signal.SIGKILL)
             program.wait()
+            if faults:
+                os.remove(switch)
 
             table = results(autosave)
             if table is None:
