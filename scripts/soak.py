@@ -182,10 +182,13 @@ def main():
     try:
         for run in range(1, runs + 1):
             env["KAVALTO_FAULT_SEED"] = str(run)
-            program = subprocess.Popen([KAVALTO], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            log = open(os.path.join(work, "kavalto.log"), "w")
+            program = subprocess.Popen([KAVALTO], env=env, stdout=log, stderr=subprocess.STDOUT)
             if not operator.wait_for_window():
                 program.kill()
-                sys.exit("soak: the window did not show (run %d)" % run)
+                program.wait()
+                sys.exit("soak: the window did not show (run %d): %s" %
+                         (run, open(os.path.join(work, "kavalto.log")).read()[-2000:]))
             time.sleep(0.4)
             # The start removes what an interrupted save left.
             left = stray_temporary_files(data)
