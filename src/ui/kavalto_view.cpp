@@ -129,7 +129,8 @@ bool CKavaltoView::PressBanner(QPoint p) {
     const auto inside = [&p](const Rect& r) {
         return r.width > 0 && p.x() >= r.x && p.x() < r.x + r.width && p.y() >= r.y && p.y() < r.y + r.height;
     };
-    if (!inside(BannerRect(ui_))) return false;
+    // A notice takes no press: what lies under it stays usable.
+    if (ui_.banner.warnings.empty() || !inside(BannerRect(ui_))) return false;
     if (inside(BannerButtonRect(ui_))) {
         const std::string saved = SaveMeetElsewhere(app_);
         if (!saved.empty()) ShowBannerNotice(ui_, "Lagret: " + saved);
@@ -139,7 +140,7 @@ bool CKavaltoView::PressBanner(QPoint p) {
 
 bool CKavaltoView::HoverBanner(QPoint p) {
     const Rect band = BannerRect(ui_);
-    if (band.width <= 0 || p.x() < band.x || p.x() >= band.x + band.width || p.y() < band.y ||
+    if (ui_.banner.warnings.empty() || band.width <= 0 || p.x() < band.x || p.x() >= band.x + band.width || p.y() < band.y ||
         p.y() >= band.y + band.height) {
         return false;
     }
