@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-image-formats-plugins qt6-translations-l10n
+  qt6-base-dev qt6-image-formats-plugins qt6-translations-l10n qt6-l10n-tools
   libhpdf-dev libssl-dev libcurl4-openssl-dev
   fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev

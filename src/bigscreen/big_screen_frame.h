@@ -35,6 +35,8 @@ void FrameLine(BigScreenFrame& frame, Colour colour, int32_t x1, int32_t x2, int
 // The sections below the title line; each leaves frame.y where it ended.
 enum class StartListMode { kFull, kNext };
 void DrawStartListSection(BigScreenFrame& frame, StartListMode mode);
-void DrawResultsSection(BigScreenFrame& frame);
+// Draws the page of the results that the state asks for; answers how many
+// pages the results take at this size.
+int32_t DrawResultsSection(BigScreenFrame& frame);
 
 }  // namespace kavalto

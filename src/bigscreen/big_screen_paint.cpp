@@ -107,8 +107,8 @@ void DrawTitleLine(BigScreenFrame& f) {
 }
 
 // The class, its title line and its sections; the shared results list is
-// the shown class's meanwhile.
-void DrawClass(BigScreenFrame& f) {
+// the shown class's meanwhile. Answers the number of results pages.
+int32_t DrawClass(BigScreenFrame& f) {
     MeetState& meet = f.meet;
     const int slot = f.state.shownClass;
     BuildResultList(meet, slot, f.combined);
@@ -126,10 +126,10 @@ void DrawClass(BigScreenFrame& f) {
     }
     if (starters == 0 || done == 0) {
         DrawStartListSection(f, StartListMode::kFull);
-        return;
+        return 1;
     }
     if (done < starters) DrawStartListSection(f, StartListMode::kNext);
-    DrawResultsSection(f);
+    return DrawResultsSection(f);
 }
 
 }  // namespace
@@ -143,23 +143,24 @@ void CopyClockText(BigScreenState& state, std::string_view text) {
     state.clockText.assign(text.substr(0, kBigScreenClockLength));
 }
 
-void PaintBigScreen(Surface& frame, MeetState& meet, const BigScreenState& state, BigScreenCache& cache,
-                    Notifier& notifier, std::vector<DrawnText>* drawn) {
-    if (frame.empty() || frame.width <= 0 || frame.height <= 0) return;
+int32_t PaintBigScreen(Surface& frame, MeetState& meet, const BigScreenState& state, BigScreenCache& cache,
+                       Notifier& notifier, std::vector<DrawnText>* drawn) {
+    if (frame.empty() || frame.width <= 0 || frame.height <= 0) return 1;
     DrawBackground(frame, cache, notifier);
     BigScreenFrame f(frame, meet, state, drawn);
     f.y = DrawSponsor(f, cache, notifier) + 20;
 
     const int slot = state.shownClass;
     const int run = meet.info.currentRun;
-    if (!IsClassSlot(slot) || !IsRunIndex(run)) return;
+    if (!IsClassSlot(slot) || !IsRunIndex(run)) return 1;
     // A team class has no combined results in the first run, also when the
     // run was changed after the class was shown.
     f.combined = state.showCombined && !(run == 0 && IsTeamClass(slot));
     // The main view keeps its own list in the same place.
     ResultList kept = meet.resultList;
-    DrawClass(f);
+    const int32_t pages = DrawClass(f);
     meet.resultList = std::move(kept);
+    return pages;
 }
 
 }  // namespace kavalto

@@ -31,6 +31,7 @@ struct BigScreenState {
     bool showCombined = false;
     bool clockRunning = false;
     std::string clockText;       // code page 1252, at most kBigScreenClockLength characters
+    int32_t resultsPage = 0;     // the page of a long results list shown (counted on; the paint wraps it)
 };
 
 // The class and mode of "Vis på Storskjerm" / "Vis sammenlagt på
@@ -61,8 +62,9 @@ struct DrawnText {
 // Composes the whole frame into `frame` at the frame's own size. An empty
 // frame is not painted. The meet's shared results list is built for the
 // shown class while painting and is given back unchanged afterwards. When
-// `drawn` is given, every text drawn is appended to it.
-void PaintBigScreen(Surface& frame, MeetState& meet, const BigScreenState& state, BigScreenCache& cache,
+// `drawn` is given, every text drawn is appended to it. Answers the number
+// of pages the results take (1 when they fit or are not shown).
+int32_t PaintBigScreen(Surface& frame, MeetState& meet, const BigScreenState& state, BigScreenCache& cache,
                     Notifier& notifier, std::vector<DrawnText>* drawn = nullptr);
 
 }  // namespace kavalto

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QSettings>
 #include <optional>
 
 #include "app/app_state.h"
@@ -17,7 +18,10 @@
 namespace kavalto {
 namespace {
 
-constexpr TextId kTextNoExtraMonitor = 574;  // "Ingen extra monitor funnet"
+constexpr TextId kTextNoExtraMonitor = 574;  // "Ingen ekstra monitor funnet"
+
+constexpr int32_t kUsualPageSeconds = 10;
+constexpr int32_t kLongestPageSeconds = 3600;
 
 ScreenRect ToScreenRect(const QRect& r) { return {r.left(), r.top(), r.width(), r.height()}; }
 
@@ -34,6 +38,28 @@ CDlgBigScreen::CDlgBigScreen(AppState& app, QWidget* owner)
     setAttribute(Qt::WA_QuitOnClose, false);
     setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, 1024, 768);
+    connect(&pageTimer_, &QTimer::timeout, this, [this] { TurnPage(); });
+}
+
+void CDlgBigScreen::ReadPageSeconds() {
+    QSettings settings(kSettingsOrganisation, kSettingsApplication);
+    const QVariant value = settings.value("BigScreen/PageSeconds");
+    bool ok = false;
+    const int seconds = value.toString().trimmed().toInt(&ok);
+    // A value that is no number of seconds keeps the usual turn.
+    pageSeconds_ = value.isValid() && ok && seconds >= 0 && seconds <= kLongestPageSeconds ? seconds
+                                                                                           : kUsualPageSeconds;
+    if (pageSeconds_ > 0) {
+        pageTimer_.start(pageSeconds_ * 1000);
+    } else {
+        pageTimer_.stop();
+    }
+}
+
+void CDlgBigScreen::TurnPage() {
+    if (pages_ <= 1) return;
+    state_.resultsPage = (state_.resultsPage + 1) % pages_;
+    Repaint();
 }
 
 Notifier& CDlgBigScreen::Messages() const {
@@ -75,6 +101,9 @@ bool CDlgBigScreen::Show(int32_t classSlot, bool combined) {
         return false;
     }
     ChooseShownClass(state_, app_.meet, classSlot, combined);
+    // Every class (and every Show) begins with its first page.
+    state_.resultsPage = 0;
+    ReadPageSeconds();
     if (!positioned_) PlaceOn(*screen);
     showMaximized();
     positioned_ = true;
@@ -82,7 +111,10 @@ bool CDlgBigScreen::Show(int32_t classSlot, bool combined) {
     return true;
 }
 
-void CDlgBigScreen::Hide() { hide(); }
+void CDlgBigScreen::Hide() {
+    pageTimer_.stop();
+    hide();
+}
 
 void CDlgBigScreen::Repaint() {
     if (isVisible()) update();
@@ -109,7 +141,7 @@ bool CDlgBigScreen::ComposeFrame(int32_t width, int32_t height, std::vector<Draw
             return false;
         }
     }
-    PaintBigScreen(frame_, app_.meet, state_, cache_, Messages(), drawn);
+    pages_ = PaintBigScreen(frame_, app_.meet, state_, cache_, Messages(), drawn);
     return true;
 }
 

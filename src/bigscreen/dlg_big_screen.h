@@ -5,6 +5,7 @@
 // hands it its text.
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 #include <cstdint>
 #include <string_view>
@@ -24,7 +25,7 @@ public:
     explicit CDlgBigScreen(AppState& app, QWidget* owner = nullptr);
 
     // "Vis på Storskjerm" (combined false), "Vis sammenlagt på Storskjerm"
-    // (true). Without a screen besides the main window's: "Ingen extra
+    // (true). Without a screen besides the main window's: "Ingen ekstra
     // monitor funnet" and false, nothing shown. The first Show places the
     // window on that screen, sized from the preferences (the screen's size
     // when they hold none), and every Show maximizes it where it is.
@@ -41,6 +42,13 @@ public:
     // only while it runs), and its text, copied while it runs.
     void SetClockRunning(bool running);
     void CopyClockText(std::string_view cp1252Text);
+
+    // Long results lists are shown a page at a time, the page turning every
+    // `BigScreen/PageSeconds` seconds of the settings (10 when not set, 0:
+    // never, only the first page). TurnPage is what the timer does.
+    void TurnPage();
+    int32_t ResultPages() const { return pages_; }
+    int32_t PageSeconds() const { return pageSeconds_; }
 
     const BigScreenState& state() const { return state_; }
     bool positioned() const { return positioned_; }
@@ -60,7 +68,12 @@ private:
     ScreenRect MainWindowRect(const MonitorInfo& monitors) const;
     void PlaceOn(const ScreenRect& screen);
 
+    void ReadPageSeconds();
+
     AppState& app_;
+    QTimer pageTimer_;
+    int32_t pageSeconds_ = 10;
+    int32_t pages_ = 1;          // of the last frame composed
     BigScreenState state_;
     BigScreenCache cache_;
     Surface frame_;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <string_view>
 
 namespace kavalto {
 namespace {
@@ -49,6 +50,36 @@ std::string ServerUrl(const MailSettings& settings) {
 
 long OrDefault(long value, long fallback) {
     return value > 0 ? value : fallback;
+}
+
+std::string ServerName(const MailSettings& settings) {
+    return settings.server + ":" + std::to_string(settings.port);
+}
+
+// What went wrong, in one short sentence for the operator: the server's
+// reply (with its code) or the connection's fault.
+std::string FailureText(CURLcode code, std::string_view detail, long reply, const MailSettings& settings) {
+    const std::string server = " (" + ServerName(settings) + ")";
+    const std::string answer = reply != 0 ? " (svar " + std::to_string(reply) + ")" : std::string();
+    const auto says = [&](std::string_view start) { return detail.substr(0, start.size()) == start; };
+    if (says("RCPT")) return "Serveren avviste mottakeren" + answer;
+    if (says("MAIL")) return "Serveren avviste avsenderen" + answer;
+    switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST: return "Fant ikke e-postserveren" + server;
+    case CURLE_COULDNT_CONNECT: return "Fikk ikke kontakt med e-postserveren" + server;
+    case CURLE_OPERATION_TIMEDOUT: return "Tidsavbrudd: e-postserveren svarte ikke" + server;
+    case CURLE_LOGIN_DENIED: return "Serveren godtok ikke brukernavn og passord" + answer;
+    case CURLE_USE_SSL_FAILED: return "Serveren tilbyr ikke kryptert forbindelse (STARTTLS)" + server;
+    case CURLE_PEER_FAILED_VERIFICATION: return "Serverens sertifikat kunne ikke godkjennes" + server;
+    case CURLE_SSL_CONNECT_ERROR: return "Kryptert forbindelse mislyktes" + server;
+    case CURLE_GOT_NOTHING:
+    case CURLE_RECV_ERROR: return "Serveren brøt forbindelsen" + server;
+    default: break;
+    }
+    if (says("DATA") || code == CURLE_WEIRD_SERVER_REPLY) return "Serveren avviste e-posten" + answer;
+    std::string text = std::string("E-posten ble ikke sendt: ") + curl_easy_strerror(code);
+    if (!detail.empty()) text += std::string(" (") + std::string(detail) + ")";
+    return text + answer;
 }
 
 struct CurlFree {
@@ -103,13 +134,9 @@ MailResult SendOverSmtp(const MailSettings& settings, const SmtpEnvelope& envelo
 
     const CURLcode code = curl_easy_perform(c);
     if (code == CURLE_OK) return {true, {}};
-    std::string error = curl_easy_strerror(code);
-    if (detail[0] != '\0') error += std::string(": ") + detail;
     long reply = 0;
-    if (curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &reply) == CURLE_OK && reply != 0) {
-        error += " (svar " + std::to_string(reply) + ")";
-    }
-    return {false, error};
+    if (curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &reply) != CURLE_OK) reply = 0;
+    return {false, FailureText(code, detail, reply, settings)};
 }
 
 }  // namespace kavalto

@@ -10,7 +10,7 @@ namespace kavalto {
 
 struct MailResult {
     bool sent = false;
-    std::string error;  // why not, for diagnosis: the program's words or curl's
+    std::string error;  // why not, in one short Norwegian sentence for the operator
 };
 
 struct SmtpEnvelope {

@@ -91,7 +91,7 @@ struct State {
     bool inputsEnabled = false;   // course length and standard time are both set
     bool inputsShown = true;      // what the result controls were last set to
     bool noClasses = false;       // no class takes part in the run
-    int32_t rememberedClass = 0;  // the class when the page was left
+    int32_t rememberedClass = -1; // the class when the page was left (-1: not yet shown)
     int32_t nextPosition = -1;    // found by the last next-starter search
     int32_t currentPosition = 0;  // of the current starter in the class's start order
     int32_t clockClass = -1;      // the class the meet clock was last reset for

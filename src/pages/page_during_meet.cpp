@@ -141,9 +141,10 @@ void Enter(PageContext& page, State& state) {
     if (first < 0) return ShowNoClasses(page, state);
     state.noClasses = false;
 
+    // Back from any page the operator finds the class being run, while the
+    // run still offers it.
     const int32_t previous = page.host.PreviousPage();
-    const bool returning = previous == kPageParticipants || previous == kPagePrintList;
-    meet.currentClass = returning && Offered(meet, state.rememberedClass) ? state.rememberedClass : first;
+    meet.currentClass = Offered(meet, state.rememberedClass) ? state.rememberedClass : first;
     SelectValue(page.widgets, page.ui, kClassList, meet.currentClass);
 
     if (previous == kPageParticipants && state.choosing) {

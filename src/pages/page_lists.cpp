@@ -29,7 +29,7 @@ enum : int32_t {
     kAllParticipants = 4140,  // "Alle Deltakere"
     kAllDogs = 4142,          // "Alle Hunder"
     kAllTeams = 4141,         // "Alle Lag"
-    kPrint = 4083,            // "Skiv ut denne listen"
+    kPrint = 4083,            // "Skriv ut denne listen"
     kExit = 4067,             // "Avslutt"
     kPanelId = 9,
     kListGroup = 5,

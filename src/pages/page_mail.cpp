@@ -1,12 +1,15 @@
 // Page 8: results by e-mail. Every equipage and team with the address its
 // mail goes to and how it went; the sender, subject and text of the mail;
 // a batch to everybody, to everybody not yet sent to, or one mail to the
-// chosen row. Each mail carries the participant's own results PDF; the PDF,
+// chosen row; a test mail to the sender's own address. A chosen row whose
+// mail failed says why in the status line. Each mail carries the
+// participant's own results PDF; the PDF,
 // the sending and the autosave of the new status run on the mail's own
 // thread over a copy of the meet, while the window stays painted and
 // listens for Esc only.
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <new>
 #include <string>
@@ -39,6 +42,7 @@ enum : int32_t {
     kSendAll = 4133,       // "Send til alle"
     kSendNotSent = 4134,   // "Send til alle 'Ikke Sent'"
     kSendChosen = 4135,    // "Send til valgte"
+    kSendTest = 4136,      // "Test e-postoppsett"
     kLeave = 4067,         // "Avslutt"
 
     kSenderName = 167,
@@ -48,6 +52,7 @@ enum : int32_t {
     kRecipientName = 75,
     kRecipientAddress = 86,
     kEscapeNotice = 287,   // "Trykk på ESC tasten for å abortere"
+    kStatusLine = 292,     // no label of its own
 
     kListId = 1,
 };
@@ -56,6 +61,7 @@ constexpr ButtonTemplate kButtons[] = {
     SideButton(kSendAll, kPictureMail, kStyleSideTwoLines),
     SideButton(kSendNotSent, kPictureMail, kStyleSideTwoLines),
     SideButton(kSendChosen, kPictureMail, kStyleSideTwoLines),
+    SideButton(kSendTest, kPictureMail, kStyleSideTwoLines),
     Separator(0, 2),
     SideButton(kLeave, kPictureExit),
 };
@@ -70,6 +76,9 @@ constexpr LayoutItem kItems[] = {
     Label3(346, 28, 4),                       TextFieldItem(kRecipientName, 32, 4, 18, 2),
     Label3(322, 28, 7),                       TextFieldItem(kRecipientAddress, 32, 7, 18, 2),
     Item(kEscapeNotice, kItemLabelSmall, 28, 16, 0, 2).Hidden(),
+    // The status line: what the chosen row's failed mail met, or how the
+    // test mail went.
+    ValueBoxItem(kStatusLine, 28, 11, 22).Hidden(),
 };
 
 // The tabs stay grey while the page is shown: it is left with "Avslutt".
@@ -80,6 +89,9 @@ constexpr size_t kShortSettingLength = 99;
 constexpr size_t kMessageLength = 999;
 
 constexpr const char* kAskSendAgain = "Send til alle på nytt. Er du sikker?";
+constexpr const char* kTestSubject = "Test av e-postoppsettet";
+constexpr const char* kTestText = "Denne e-posten er sendt fra Kavalto for å prøve e-postoppsettet.\n";
+
 
 // The list: where its cells start and how wide they are, in grid columns.
 struct Column {
@@ -114,6 +126,10 @@ struct State {
     int32_t chosenEquipage = -1;
     int32_t chosenTeam = -1;
     int32_t returnPage = kPageAfterMeet;
+    // Why a mail failed, by row (team rows after the equipages), for as long
+    // as the program runs; forgotten when rows come or go.
+    std::map<int32_t, std::string> reasons;
+    int32_t reasonRows = -1;
 };
 
 // ---------------------------------------------------------------- the rows
@@ -151,6 +167,12 @@ Recipient ChosenRecipient(PageContext& page, const State& state) {
     return {};
 }
 
+int32_t ChosenRow(PageContext& page, const State& state) {
+    if (state.chosenEquipage >= 0) return state.chosenEquipage;
+    if (state.chosenTeam >= 0) return page.app.meet.equipageCount() + state.chosenTeam;
+    return -1;
+}
+
 const char* StatusText(int32_t status) {
     if (status == kSent) return "Sent";
     if (status == kFailed) return "Feilet";
@@ -186,13 +208,28 @@ void ShowRecipient(PageContext& page, const Recipient& r) {
     ShowBoundText(page, kRecipientAddress, r.email());
 }
 
+// The status line shows only when it has something to say.
+void ShowStatusLine(PageContext& page, const std::string& utf8) {
+    SetValueBoxText(page.widgets, kStatusLine, Utf8ToCp1252(utf8));
+    SetVisible(page.widgets, page.ui, kStatusLine, !utf8.empty());
+    RequestRepaint(page.ui);
+}
+
+// The reason a failed row's mail met, for the status line.
+std::string FailureLine(PageContext& page, const State& state, int32_t row) {
+    const Recipient r = RowRecipient(page.app.meet, row);
+    const auto reason = state.reasons.find(row);
+    if (!r || r.status() != kFailed || reason == state.reasons.end()) return {};
+    return std::string(StatusText(kFailed)) + ": " + reason->second;
+}
+
 void ChooseRow(PageContext& page, State& state, int32_t row) {
     const int32_t equipages = page.app.meet.equipageCount();
     if (row < 0 || row >= state.rowCount || !RowRecipient(page.app.meet, row)) return;
     state.chosenEquipage = row < equipages ? row : -1;
     state.chosenTeam = row < equipages ? -1 : row - equipages;
     ShowRecipient(page, ChosenRecipient(page, state));
-    RequestRepaint(page.ui);
+    ShowStatusLine(page, FailureLine(page, state, row));
 }
 
 int32_t RowsLeft(const State& state) {
@@ -239,7 +276,10 @@ void DrawProgressLines(PageContext& page, const State& state) {
     }
 }
 
+// The bar's frame stands only while a batch runs, above the notice that
+// Esc stops it.
 void DrawProgressBar(PageContext& page, const State& state) {
+    if (!state.mailSending) return;
     const ColourSet& colours = page.ui.skin.colours;
     Surface& s = page.ui.screen;
     const BarBox box = ProgressBox(page.ui.grid);
@@ -295,6 +335,8 @@ void Activate(PageContext& page, State& state, bool on) {
 
     MeetState& meet = page.app.meet;
     state.rowCount = meet.equipageCount() + meet.teamCount();
+    if (state.rowCount != state.reasonRows) state.reasons.clear();
+    state.reasonRows = state.rowCount;
     try {
         state.rowDone.assign(static_cast<size_t>(state.rowCount), 1);
     } catch (const std::bad_alloc&) {
@@ -449,6 +491,11 @@ void SendOneMail(PageContext& page, State& state, const MailSettings& settings, 
         return;
     }
     r.status() = result.sent ? kSent : kFailed;
+    if (result.sent) {
+        state.reasons.erase(row);
+    } else {
+        state.reasons[row] = result.error;
+    }
     DrawListPanel(page.panel, page.ui);
 }
 
@@ -506,7 +553,7 @@ void RunBatch(PageContext& page, State& state) {
     // What the operator types into "Navn" or "E-Post" next belongs to the
     // chosen row, not to the last one mailed.
     ShowRecipient(page, ChosenRecipient(page, state));
-    RequestRepaint(page.ui);
+    ShowStatusLine(page, FailureLine(page, state, ChosenRow(page, state)));
 }
 
 bool AnyStatusSet(const MeetState& meet) {
@@ -553,7 +600,33 @@ void SendToChosen(PageContext& page, State& state) {
     }
     state.batchRemaining = RowsLeft(state);
     ShowRecipient(page, ChosenRecipient(page, state));
-    RequestRepaint(page.ui);
+    ShowStatusLine(page, FailureLine(page, state, row));
+}
+
+// One mail without attachment to the sender's own address, with the
+// settings of a real mail: the status line says how it went.
+void SendTestMail(PageContext& page, State& state) {
+    const Preferences& prefs = page.app.prefs;
+    const std::string address = prefs.mailAddress;
+    if (address.find('@') == std::string::npos) {
+        return ShowStatusLine(page, "Test-e-post ikke sendt: skriv avsenderens e-postadresse først");
+    }
+    MailSending sending = [&] {
+        MailComponent mail(ReadMailSettings());
+        mail.SetSender(prefs.mailName + "<" + address + ">");
+        mail.SetSenderAddress(address);
+        mail.AddRecipient(address);
+        mail.SetSubject(kTestSubject);
+        mail.SetBodyText(kTestText);
+        return mail.StartSend();
+    }();
+    MailResult result;
+    {
+        const MailWork work(page);
+        result = AwaitMail(page, state, sending);
+    }
+    ShowStatusLine(page, result.sent ? "Test-e-post sendt til " + address
+                                            : "Test-e-post ikke sendt: " + result.error);
 }
 
 // ---------------------------------------------------------------- fields
@@ -608,6 +681,7 @@ void Handle(PageContext& page, State& state, const PageEvent& event) {
     case kSendAll: return SendToAll(page, state);
     case kSendNotSent: return SendToNotSent(page, state);
     case kSendChosen: return SendToChosen(page, state);
+    case kSendTest: return SendTestMail(page, state);
     default: return;
     }
 }

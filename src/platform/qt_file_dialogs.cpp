@@ -10,12 +10,11 @@ namespace {
 
 enum class Mode { kOpen, kSave };
 
-// Qt's own dialog on every desktop, so filters, default extension and the
-// overwrite question behave the same everywhere; file names match their
-// filter in either case ("BANNER.JPG").
+// The desktop's own dialog where the platform theme offers one, else Qt's
+// (in bokmål, qt_norwegian.h); in Qt's, file names match their filter in
+// either case ("BANNER.JPG"). Either way a saved name gets its extension.
 std::string RunDialog(QWidget* parent, const FileDialogSetup& setup, Mode mode, std::string& rememberedPath) {
     QFileDialog dialog(parent, ToQString(setup.title), ToQString(StartFolder(rememberedPath)));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
     QStringList filters;
     for (const std::string& filter : setup.filters) filters << ToQString(filter);

@@ -7,8 +7,9 @@ class QTranslator;
 
 namespace kavalto {
 
-// Loads Qt's Norwegian translation (bokmål when installed, else nynorsk)
-// into the application; null when none is installed.
+// Loads Qt's bokmål translation (the system's when installed, else the
+// program's own, which covers the file dialogs and the message boxes)
+// into the application; null when none can be loaded.
 QTranslator* InstallNorwegianQtTexts(QCoreApplication& app);
 
 }  // namespace kavalto

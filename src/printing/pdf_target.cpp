@@ -2,6 +2,8 @@
 
 #include <hpdf.h>
 
+#include <algorithm>
+
 #include "meet/safe_write.h"
 #include "printing/pdf_banner.h"
 
@@ -15,6 +17,15 @@ HPDF_Page Page(void* p) { return static_cast<HPDF_Page>(p); }
 constexpr float kHeight = static_cast<float>(kPdfPageHeight);
 
 }  // namespace
+
+PdfPlacement PdfDrawingPlacement() {
+    PdfPlacement p;
+    p.scale = std::min((kPdfSheetWidth - 2 * kPdfSheetMargin) / kPdfPageWidth,
+                       (kPdfSheetHeight - 2 * kPdfSheetMargin) / kPdfPageHeight);
+    p.left = (kPdfSheetWidth - p.scale * kPdfPageWidth) / 2;
+    p.bottom = (kPdfSheetHeight - p.scale * kPdfPageHeight) / 2;
+    return p;
+}
 
 PdfTarget::PdfTarget(const MeetState& meet) {
     HPDF_Doc doc = HPDF_New(nullptr, nullptr);
@@ -64,8 +75,12 @@ void PdfTarget::AddPage() {
     page_ = page;
     if (page == nullptr) return;
     ++pages_;
-    HPDF_Page_SetHeight(page, kHeight);
-    HPDF_Page_SetWidth(page, static_cast<float>(kPdfPageWidth));
+    HPDF_Page_SetHeight(page, static_cast<float>(kPdfSheetHeight));
+    HPDF_Page_SetWidth(page, static_cast<float>(kPdfSheetWidth));
+    // Everything drawn on the page afterwards is in drawing units.
+    const PdfPlacement p = PdfDrawingPlacement();
+    const auto scale = static_cast<float>(p.scale);
+    HPDF_Page_Concat(page, scale, 0.0f, 0.0f, scale, static_cast<float>(p.left), static_cast<float>(p.bottom));
 }
 
 void PdfTarget::DrawLine(int /*width*/, int x1, int x2, int y) {

@@ -1,6 +1,7 @@
-// The PDF target: a libharu document of 1200 × 1600 units, Times-Roman in
-// WinAnsiEncoding (which takes the records' code page 1252 bytes as they
-// are), compressed, with the sponsor banner prepared once per document.
+// The PDF target: a libharu document of A4 portrait pages on which the
+// forms draw in 1200 × 1600 units, Times-Roman in WinAnsiEncoding (which
+// takes the records' code page 1252 bytes as they are), compressed, with the
+// sponsor banner prepared once per document.
 #pragma once
 
 #include <cstdint>
@@ -13,8 +14,22 @@
 
 namespace kavalto {
 
+// The units the forms draw in.
 inline constexpr int kPdfPageWidth = 1200;
 inline constexpr int kPdfPageHeight = 1600;
+
+// The sheet they are drawn on: A4 portrait in points, the drawing scaled
+// into it with every proportion kept and at least 10 mm left free on each
+// side, where printers cannot print; centred.
+inline constexpr double kPdfSheetWidth = 595.28;
+inline constexpr double kPdfSheetHeight = 841.89;
+inline constexpr double kPdfSheetMargin = 10.0 * 72.0 / 25.4;
+struct PdfPlacement {
+    double scale = 1.0;
+    double left = 0.0;           // points from the sheet's left edge to the drawing's
+    double bottom = 0.0;         // points from the sheet's bottom edge to the drawing's
+};
+PdfPlacement PdfDrawingPlacement();
 
 class PdfTarget final : public PrintTarget {
 public:

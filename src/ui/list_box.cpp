@@ -62,11 +62,16 @@ void DrawListBox(const WidgetSet& set, UiContext& ui, ListBox& list) {
     HorizontalLine(s, c.normalText, r.x, right, bottom);
     VerticalLine(s, c.normalText, r.x, r.y, bottom);
     VerticalLine(s, c.normalText, right, r.y, bottom);
-    const Colour textColour = list.enabled ? c.normalText : c.disabledText;
+    // The chosen row in the colour set's selected-row colours, as the list
+    // panel shows it; the row under the mouse in the highlight text colour.
     for (int32_t k = 0; k < list.count; ++k) {
         const int32_t y = RowY(list, k);
-        if (list.enabled && k == list.hovered) ShadeRect(s, r.x + 1, y, r.width - 2, list.rowHeight, kRowHoverFactor);
-        DrawTextBox(s, textColour, false, normal, r.x + 5, y + 2, r.width, FieldText(list.rows[static_cast<size_t>(k)].text));
+        const bool chosen = list.enabled && k == list.chosen;
+        if (chosen) FillRect(s, c.selection, r.x + 1, y, r.width - 2, list.rowHeight);
+        Colour textColour = list.enabled ? c.normalText : c.disabledText;
+        if (list.enabled && k == list.hovered && !chosen) textColour = c.highText;
+        DrawTextBox(s, textColour, false, normal, r.x + 5, y + kListTextTop, r.width,
+                    FieldText(list.rows[static_cast<size_t>(k)].text));
     }
     DrawText(s, c.highText, false, normal, list.x, Footer1Y(list), FieldText(list.footer1));
     DrawText(s, c.highText, false, normal - 1, list.x, Footer2Y(list, ui), FieldText(list.footer2));

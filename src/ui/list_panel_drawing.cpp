@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "ui/list_panel.h"
 #include "ui/picture_drawing.h"
@@ -106,17 +108,115 @@ Colour RowColour(const ListPanel& panel, const UiContext& ui, int32_t row) {
     return colours.normalText;
 }
 
-void DrawRow(ListPanel& panel, UiContext& ui, int32_t row, int32_t top) {
+// What a page said of one row (event 2), kept for the second pass.
+struct FilledRow {
+    std::array<ListCell, kListCells> cells;
+    bool bold, smaller, markHash, markDot, grey;
+    int32_t cellOffset, allGreen;
+};
+
+FilledRow Snapshot(const ListPanel& panel) {
+    return {panel.cells, panel.bold, panel.smaller, panel.markHash, panel.markDot, panel.grey, panel.cellOffset,
+            panel.allGreen};
+}
+
+void Restore(ListPanel& panel, const FilledRow& row) {
+    panel.cells = row.cells;
+    panel.bold = row.bold;
+    panel.smaller = row.smaller;
+    panel.markHash = row.markHash;
+    panel.markDot = row.markDot;
+    panel.grey = row.grey;
+    panel.cellOffset = row.cellOffset;
+    panel.allGreen = row.allGreen;
+}
+
+int32_t RowFontSize(const UiContext& ui, bool smaller, int32_t step) {
+    return ui.grid.normalFontSize - (smaller ? 2 : 0) - step;
+}
+
+// Where the cells of the shown rows stand: each where the page put it, or
+// right of the cell before it where that one's widest text needs the room,
+// at the largest font (at most four steps smaller) that keeps the last cell
+// left of the scroll bar. Texts no step can fit are cut as the page's cells
+// cut them.
+struct CellPlan {
+    std::array<ListCell, kListCells> cells{};
+    int32_t fontStep = 0;
+};
+
+CellPlan PlanCells(const ListPanel& panel, const UiContext& ui, const std::vector<FilledRow>& rows) {
+    const int32_t count = std::clamp(panel.cellCount, 0, kListCells);
+    CellPlan plan;
+    plan.cells = panel.cells;
+    if (rows.empty()) return plan;
+    const std::array<ListCell, kListCells>& base = rows.front().cells;
+    const int32_t right = panel.scrollBarX - 2;
+    constexpr int32_t kGap = 6;
+    constexpr int32_t kSteps = 4;
+    auto widestText = [&](int32_t c, int32_t step) {
+        int32_t widest = 0;
+        for (const FilledRow& row : rows) {
+            const ListCell& filled = row.cells[static_cast<size_t>(c)];
+            const int32_t w = TextWidth(row.bold, RowFontSize(ui, row.smaller, step), CellText(filled));
+            if (w > 0) widest = std::max(widest, w + (filled.rightAligned ? 0 : row.cellOffset));
+        }
+        return widest;
+    };
+    // Left to right as the page placed them (a right-aligned cell by where
+    // its widest text begins).
+    std::vector<int32_t> order;
+    for (int32_t c = 0; c < count; ++c) order.push_back(c);
+    auto leftEdge = [&](int32_t c) {
+        const ListCell& cell = base[static_cast<size_t>(c)];
+        return cell.rightAligned ? cell.x - widestText(c, 0) : cell.x;
+    };
+    std::stable_sort(order.begin(), order.end(), [&](int32_t a, int32_t b) { return leftEdge(a) < leftEdge(b); });
+    for (int32_t step = 0; step <= kSteps; ++step) {
+        std::array<ListCell, kListCells> cells = base;
+        int32_t end = INT32_MIN / 2;   // the first cell stands where the page put it
+        bool fits = true;
+        for (const int32_t c : order) {
+            ListCell& cell = cells[static_cast<size_t>(c)];
+            const int32_t widest = widestText(c, step);
+            if (widest == 0) continue;
+            if (cell.rightAligned) {
+                cell.x = std::max(cell.x, end + kGap + widest);
+                end = cell.x;
+            } else {
+                cell.x = std::max(cell.x, end + kGap);
+                // The text box cuts 10 pixels before its width.
+                cell.width = std::max(cell.width, widest + 10);
+                end = cell.x + widest;
+            }
+        }
+        fits = end <= right;
+        if (fits || step == kSteps) {
+            if (fits) {
+                plan.cells = cells;
+                plan.fontStep = step;
+            } else {
+                plan.cells = base;
+            }
+            return plan;
+        }
+    }
+    return plan;
+}
+
+void DrawRow(ListPanel& panel, UiContext& ui, int32_t row, int32_t top, const CellPlan& plan) {
     Surface& s = ui.screen;
     const ColourSet& colours = ui.skin.colours;
     const int32_t lineWidth = panel.width - 5;
     if (row == panel.selectedRow) FillRect(s, colours.selection, panel.x, top, lineWidth, panel.rowHeight);
     if (row == panel.hoverRow) ShadeRect(s, panel.x, top, lineWidth, panel.rowHeight, kHoverRowShade);
     const Colour colour = RowColour(panel, ui, row);
-    const int32_t size = ui.grid.normalFontSize - (panel.smaller ? 2 : 0);
+    const int32_t size = RowFontSize(ui, panel.smaller, plan.fontStep);
     const int32_t cells = std::clamp(panel.cellCount, 0, kListCells);
     for (int32_t c = 0; c < cells; ++c) {
-        const ListCell& cell = panel.cells[static_cast<size_t>(c)];
+        ListCell cell = panel.cells[static_cast<size_t>(c)];
+        cell.x = plan.cells[static_cast<size_t>(c)].x;
+        cell.width = plan.cells[static_cast<size_t>(c)].width;
         const std::string_view text = CellText(cell);
         if (text.empty()) continue;
         const int32_t x = cell.x + panel.cellOffset;
@@ -156,8 +256,9 @@ void DrawListPanel(ListPanel& panel, UiContext& ui) {
     const Rect area = ListPanelArea(panel);
     RestoreBackground(ui, area);
     if (panel.scrollable) DrawScrollBar(panel, ui);
-    int32_t top = panel.y + 5;
-    for (int32_t line = 0; line < panel.visibleRows; ++line, top += panel.rowHeight) {
+    // First every shown row's texts, then the cells placed for all of them.
+    std::vector<FilledRow> rows;
+    for (int32_t line = 0; line < panel.visibleRows; ++line) {
         const int32_t row = panel.firstRow + line;
         if (row >= panel.rows) break;
         panel.bold = false;
@@ -165,7 +266,13 @@ void DrawListPanel(ListPanel& panel, UiContext& ui) {
         panel.markHash = false;
         panel.markDot = false;
         AskPage(ui, PageEvent{kEventFillRow, row, 0});
-        DrawRow(panel, ui, row, top);
+        rows.push_back(Snapshot(panel));
+    }
+    const CellPlan plan = PlanCells(panel, ui, rows);
+    int32_t top = panel.y + 5;
+    for (size_t line = 0; line < rows.size(); ++line, top += panel.rowHeight) {
+        Restore(panel, rows[line]);
+        DrawRow(panel, ui, panel.firstRow + static_cast<int32_t>(line), top, plan);
     }
     panel.lastRowBottom = top;
     Present(ui, area);

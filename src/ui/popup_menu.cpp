@@ -6,6 +6,7 @@
 
 #include "app/text_tables.h"
 #include "meet/meet_state.h"
+#include "meet/text_field.h"
 #include "ui/button_drawing.h"
 #include "ui/button_geometry.h"
 #include "ui/text_drawing.h"
@@ -16,6 +17,10 @@ namespace {
 
 constexpr Colour kBlack{0, 0, 0};
 constexpr Colour kWhite{255, 255, 255};
+
+// Room right of the widest text before the frame: the clip leaves 3
+// pixels, the two frame lines 2, and a little air.
+constexpr int32_t kPopupTextSlack = 12;
 
 int32_t LineHeight(const UiContext& ui) { return ui.grid.smallFontSize + 5; }
 
@@ -59,7 +64,15 @@ bool OpenPopup(ButtonBar& bar, UiContext& ui, int32_t popupId, std::string_view 
     menu.entries[static_cast<size_t>(n)] = PopupEntry{kCancelText, 0, 0, 1};
     menu.count = n + 1;
     menu.left = 0;
-    menu.width = kPopupWidth;
+    // As wide as its widest line (the title, an entry), never narrower than
+    // the usual width nor wider than the window.
+    const int32_t font = small + 2;
+    int32_t widest = TextWidth(true, font, FieldText(menu.title)) + 5;
+    for (int32_t i = 0; i < menu.count && ui.meet != nullptr; ++i) {
+        const std::string text = LookupListText(*ui.meet, menu.entries[static_cast<size_t>(i)].code);
+        widest = std::max(widest, TextWidth(true, font, text) + 10);
+    }
+    menu.width = std::clamp(widest + kPopupTextSlack, kPopupWidth, std::max(kPopupWidth, ui.grid.clientWidth));
     menu.top = std::max(ButtonRect(bar, ui, anchor).y - 10, ui.grid.bodyTop + 6);
     int32_t y = menu.top + small + 15;
     for (int32_t i = 0; i < menu.count; ++i, y += small + 6) menu.entries[static_cast<size_t>(i)].y = y;

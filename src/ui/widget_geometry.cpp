@@ -2,6 +2,8 @@
 // or hit, so that a resize re-places every widget.
 #include <algorithm>
 
+#include "meet/text_field.h"
+#include "ui/text_drawing.h"
 #include "ui/ui_context.h"
 #include "ui/widget_parts.h"
 
@@ -60,7 +62,16 @@ float OptionHeight(const UiContext& ui) { return 1.5f * static_cast<float>(ui.gr
 Rect OptionListRect(const WidgetSet& set, UiContext& ui, const DropDown& dropDown) {
     const Rect box = ItemRect(set, ui, dropDown.item);
     const int32_t height = static_cast<int32_t>(static_cast<float>(dropDown.count) * OptionHeight(ui)) + 10;
-    return Rect{box.x + static_cast<int32_t>(ui.grid.columnWidth), box.y + box.height, box.width, height};
+    const int32_t x = box.x + static_cast<int32_t>(ui.grid.columnWidth);
+    // As wide as its widest option (drawn 5 pixels in, cut 10 before the
+    // edge), at least as wide as the box, never past the window's edge.
+    int32_t width = box.width;
+    for (int32_t k = 0; k < dropDown.count && k < kMaxOptions; ++k) {
+        const std::string_view text = FieldText(dropDown.options[static_cast<size_t>(k)].text);
+        width = std::max(width, TextWidth(true, ui.grid.normalFontSize, text) + 5 + 10 + 2);
+    }
+    if (ui.grid.clientWidth > x) width = std::min(width, std::max(box.width, ui.grid.clientWidth - x - 2));
+    return Rect{x, box.y + box.height, width, height};
 }
 
 int32_t OptionY(const WidgetSet& set, UiContext& ui, const DropDown& dropDown, int32_t option) {
@@ -75,8 +86,10 @@ void PlaceListBox(const WidgetSet& set, UiContext& ui, ListBox& list) {
     list.y = r.y;
     list.width = r.width;
     list.rowHeight = normal + normal / 4 - 1;
-    // An empty list still shows (and answers on) one row's height.
-    list.totalHeight = std::max(list.count, 1) * list.rowHeight;
+    // An empty list still shows (and answers on) one row's height. The last
+    // row's text ends inside the frame, its descenders too.
+    const int32_t lastText = kListTextTop + TextHeight(false, normal) + 1;
+    list.totalHeight = (std::max(list.count, 1) - 1) * list.rowHeight + std::max(list.rowHeight, lastText);
 }
 
 }  // namespace kavalto

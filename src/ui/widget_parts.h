@@ -12,7 +12,6 @@ namespace kavalto {
 
 inline constexpr int32_t kDarkenFactor = 100;
 inline constexpr int32_t kOptionHoverFactor = 80;
-inline constexpr int32_t kRowHoverFactor = 200;
 inline constexpr int32_t kSmallNumberWidth = 33;
 
 // --- Geometry (widget_geometry.cpp) ---
@@ -44,6 +43,8 @@ int32_t OptionY(const WidgetSet& set, UiContext& ui, const DropDown& dropDown, i
 void PlaceListBox(const WidgetSet& set, UiContext& ui, ListBox& list);
 // Top of a list box row's text band.
 inline int32_t RowY(const ListBox& list, int32_t row) { return list.y + row * list.rowHeight; }
+// A list box row's text stands this far below the row's top.
+inline constexpr int32_t kListTextTop = 2;
 
 // --- Labels (layout_labels.cpp) ---
 

@@ -47,7 +47,7 @@ protected:
 TEST_F(BigScreenWindow, WithoutAnExtraMonitorItSaysSoAndStaysHidden) {
     Monitors({kPrimary});
     EXPECT_FALSE(big->Show(8, false));
-    EXPECT_EQ(platform.warnings, (std::vector<std::string>{"Ingen extra monitor funnet"}));
+    EXPECT_EQ(platform.warnings, (std::vector<std::string>{"Ingen ekstra monitor funnet"}));
     EXPECT_FALSE(big->isVisible());
     EXPECT_FALSE(big->positioned());
 }

@@ -268,5 +268,41 @@ TEST_F(ClassesPage, AMeetOfOneRunHasNoFinal) {
     EXPECT_EQ(ButtonOf(kMaxTimeRule).visible, 1);
 }
 
+// With every class in the meet the list ends below its last class, whose
+// letters (the "g" of "Lag Large" too) stay inside the frame; the chosen
+// class stands in the selected-row colours, white on dark.
+TEST_F(ClassesPage, TheListShowsItsLastRowWholeAndTheChosenRowReadably) {
+    frame->resize(1280, 800);
+    Settle();
+    for (ClassRecord& c : meet().classes) c.inRun[0] = 1;
+    ShowPage(2);
+    const ListBox& list = *FindListBox(widgets(), kTakingPart);
+    ASSERT_EQ(list.count, kClassCount);
+    const int32_t bottom = list.y + list.totalHeight - 1;   // the frame's lower line
+    ASSERT_LT(bottom + 4, Screen().height);
+    // Between the frame's lower line and the footer text below it, no pixel
+    // of white text: nothing of the last row hangs out of the frame.
+    int32_t hanging = 0;
+    for (int32_t y = bottom + 1; y < bottom + 4; ++y) {
+        for (int32_t x = list.x; x < list.x + list.width; ++x) {
+            const Colour p = PixelAt(Screen(), x, y);
+            hanging += p.red > 150 && p.green > 150 && p.blue > 150 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(hanging, 0) << "pixels of the last row below the frame";
+    EXPECT_LE(RowY(list, list.count - 1) + 2 + TextHeight(false, ui().grid.normalFontSize), bottom);
+
+    Choose(kHoppMedium2);
+    const int32_t row = RowOf(kTakingPart, kHoppMedium2);
+    const int32_t top = RowY(list, row);
+    EXPECT_EQ(PixelAt(Screen(), list.x + 2, top + 1), ui().skin.colours.selection);
+    // Its text is white on that colour.
+    bool white = false;
+    for (int32_t y = top; y < top + list.rowHeight; ++y) {
+        for (int32_t x = list.x + 5; x < list.x + list.width / 2; ++x) white = white || PixelAt(Screen(), x, y) == Colour{255, 255, 255};
+    }
+    EXPECT_TRUE(white);
+}
+
 }  // namespace
 }  // namespace kavalto

@@ -611,7 +611,7 @@ TEST_F(DuringMeet, DommerlisterOffersTheFirstTenJudgesOfTheRun) {
 
 TEST_F(DuringMeet, TheBigScreenNeedsAnExtraMonitorAndShowsTheClass) {
     ClickButton(kShowBig);
-    EXPECT_EQ(platform.warnings, (std::vector<std::string>{"Ingen extra monitor funnet"}));
+    EXPECT_EQ(platform.warnings, (std::vector<std::string>{"Ingen ekstra monitor funnet"}));
     EXPECT_FALSE(view()->bigScreen().isVisible());
 
     platform.monitors = {{{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}}, {0, 0, 3200, 1080}};

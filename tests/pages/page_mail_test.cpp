@@ -640,5 +640,89 @@ TEST_F(MailPageTest, TheListFollowsTheBatchAndTheChosenRowStays) {
     EXPECT_EQ(FieldText(meet().teams[0].contact), "Berit");
 }
 
+// ---------------------------------------------------------------- why a mail failed
+
+constexpr int32_t kSendTest = 4136;
+constexpr int32_t kStatusLine = 292;
+
+class MailStatusLineTest : public MailPageTest {
+protected:
+    std::string StatusLine() {
+        const ValueBox* box = FindValueBox(widgets(), kStatusLine);
+        return box == nullptr ? "?" : Cp1252ToUtf8(kavalto::FieldText(box->text));
+    }
+};
+
+TEST_F(MailStatusLineTest, AChosenFailedRowSaysWhyAndKeepsItsStatus) {
+    test::LocalSmtpServer refusing(
+        test::LocalSmtpServer::Script(KAVALTO_TEST_DATA "/smtp_server.py", {"--refuse", "per@example.no"}));
+    ASSERT_SERVER_RUNS(refusing);
+    test::SilentSmtpServer silent;
+    ASSERT_TRUE(silent.Running());
+    const int nobody = test::FreeLocalPort();
+    const struct {
+        const char* name;
+        int port;
+        int row;
+        std::string reason;
+    } cases[] = {
+        {"the server refuses the recipient", refusing.Port(), kTass, "Serveren avviste mottakeren (svar 550)"},
+        {"a server that never answers", silent.Port(), kRex,
+         "Tidsavbrudd: e-postserveren svarte ikke (127.0.0.1:" + std::to_string(silent.Port()) + ")"},
+        {"nobody listening", nobody, kRex,
+         "Fikk ikke kontakt med e-postserveren (127.0.0.1:" + std::to_string(nobody) + ")"},
+    };
+    OpenMailPage();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetMailSettings(c.port, {{"ConnectTimeout", "1"}, {"Timeout", "1.5"}});
+        ClickListRow(c.row);
+        ClickButton(kSendChosen);
+        EXPECT_EQ(Status(c.row), 2);
+        EXPECT_EQ(Statuses(AutosavedMeet())[static_cast<size_t>(c.row)], 2);
+        EXPECT_EQ(RowCells(c.row)[2], "Feilet");
+        EXPECT_EQ(StatusLine(), "Feilet: " + c.reason);
+        // Another row has nothing to say; back on the failed row the reason is there again.
+        ClickListRow(kLynet);
+        EXPECT_EQ(StatusLine(), "");
+        ClickListRow(c.row);
+        EXPECT_EQ(StatusLine(), "Feilet: " + c.reason);
+    }
+    // The page left and opened again still knows why.
+    ClickButton(kLeave);
+    OpenMailPage();
+    ClickListRow(kTass);
+    EXPECT_EQ(StatusLine(), "Feilet: Serveren avviste mottakeren (svar 550)");
+    EXPECT_TRUE(platform.warnings.empty());
+}
+
+TEST_F(MailStatusLineTest, TheTestButtonMailsTheSenderAndSaysHowItWent) {
+    test::LocalSmtpServer server(test::LocalSmtpServer::Aiosmtpd());
+    ASSERT_SERVER_RUNS(server);
+    SetMailSettings(server.Port());
+    OpenMailPage();
+    ClickButton(kSendTest);
+    EXPECT_EQ(StatusLine(), "Test-e-post sendt til sekretariat@vhx.no");
+    auto received = Received(server);
+    ASSERT_EQ(received.size(), 1u);
+    ASSERT_EQ(received["sekretariat@vhx.no"].size(), 1u);
+    const test::ReceivedMail& mail = received["sekretariat@vhx.no"][0];
+    EXPECT_EQ(mail.Field("FromAddress"), "sekretariat@vhx.no");
+    EXPECT_EQ(mail.Field("Subject"), "Test av e-postoppsettet");
+    EXPECT_TRUE(mail.attachments.empty());
+    EXPECT_EQ(Statuses(), (std::vector<int32_t>{0, 0, 0, 0, 0})) << "no participant's status changes";
+
+    const int nobody = test::FreeLocalPort();
+    SetMailSettings(nobody);
+    ClickButton(kSendTest);
+    EXPECT_EQ(StatusLine(),
+              "Test-e-post ikke sendt: Fikk ikke kontakt med e-postserveren (127.0.0.1:" + std::to_string(nobody) + ")");
+
+    app->prefs.mailAddress = "";
+    ClickButton(kSendTest);
+    EXPECT_EQ(StatusLine(), "Test-e-post ikke sendt: skriv avsenderens e-postadresse først");
+    EXPECT_TRUE(platform.warnings.empty());
+}
+
 }  // namespace
 }  // namespace kavalto

@@ -1,6 +1,6 @@
 // A page for tests that stands in for the pages with print buttons: one
 // side button per kind of print request, each filling the request as such
-// a page does and handing it to the print list. The button "Skiv ut denne
+// a page does and handing it to the print list. The button "Skriv ut denne
 // listen" hands over whatever request the test put in the application.
 #pragma once
 
@@ -33,7 +33,7 @@ inline const PrintButton kPrintButtons[] = {
     {4064, {.kind = kPrintJudgeLists, .judge = 0}},            // "Dommerlister"
     {4061, {.kind = kPrintJudgeSheets, .all = true}},          // "Kritikkskjema"
 };
-inline constexpr int32_t kShowTestRequest = 4083;              // "Skiv ut denne listen"
+inline constexpr int32_t kShowTestRequest = 4083;              // "Skriv ut denne listen"
 
 inline constexpr ButtonTemplate kPrintRequestButtons[] = {
     SideButton(4062, kPicturePrint), SideButton(4063, kPicturePrint), SideButton(4082, kPicturePrint),

@@ -68,13 +68,26 @@ TEST(QtMessageBoxes, WarningsAndQuestionsCarryTheProgramCaption) {
     }
 }
 
-// The file dialogs are Qt's own: their buttons speak Norwegian once the
-// program has loaded Qt's translation.
-TEST(QtNorwegianTexts, QtsOwnDialogWordsAreNorwegian) {
+// Qt's file dialogs and message boxes speak bokmål once the program has
+// loaded its translation, also on a system that has only nynorsk.
+TEST(QtNorwegianTexts, QtsOwnDialogWordsAreBokmaal) {
     QTranslator* texts = InstallNorwegianQtTexts(*QCoreApplication::instance());
     ASSERT_NE(texts, nullptr);
-    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Avbryt");
-    EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), "Look in:");
+    const struct {
+        const char* context;
+        const char* english;
+        const char* bokmaal;
+    } kWords[] = {
+        {"QPlatformTheme", "Cancel", "Avbryt"},   {"QPlatformTheme", "Open", "Åpne"},
+        {"QPlatformTheme", "Save", "Lagre"},      {"QPlatformTheme", "&Yes", "&Ja"},
+        {"QFileDialog", "Look in:", "Søk i:"},    {"QFileDialog", "&Open", "&Åpne"},
+        {"QFileDialog", "&Save", "&Lagre"},       {"QFileDialog", "File &name:", "Fil&navn:"},
+        {"QFileDialog", "Files of type:", "Filtype:"},
+        {"QFileSystemModel", "Name", "Navn"},     {"QFileSystemModel", "Size", "Størrelse"},
+    };
+    for (const auto& w : kWords) {
+        EXPECT_EQ(QCoreApplication::translate(w.context, w.english), QString::fromUtf8(w.bokmaal)) << w.english;
+    }
     QCoreApplication::removeTranslator(texts);
     delete texts;
 }

@@ -1,6 +1,9 @@
 // Drop-downs: opening, picking, closing and what they report.
 #include <functional>
 
+#include <string>
+
+#include "ui/text_drawing.h"
 #include "widget_fixture.h"
 
 namespace kavalto {
@@ -175,6 +178,22 @@ TEST_F(DropDowns, AnOpenListOfAnotherDropDownTakesThePressFirst) {
     EXPECT_TRUE(Click(first.x + 4, first.y + 4));
     EXPECT_FALSE(DropDownOpen(set));
     EXPECT_EQ(FindDropDown(set, 5005)->open, 0);
+}
+
+// The open list is as wide as its widest option, never narrower than the
+// box: a long class name is not cut at the list's edge.
+TEST_F(DropDowns, TheOpenListIsAsWideAsItsWidestOption) {
+    const Rect box = Box();
+    const DropDown& d = *FindDropDown(set, kRun);
+    EXPECT_EQ(OptionListRect(set, f.ui, d).width, box.width) << "short options: the box's width";
+    const std::string longest = "Agility Medium \xC5pen";
+    AddOption(set, kRun, longest, 30);
+    const int32_t size = f.ui.grid.normalFontSize;
+    ASSERT_GT(TextWidth(true, size, longest) + 15, box.width) << "the name must be wider than the box";
+    const Rect list = OptionListRect(set, f.ui, d);
+    // Options are drawn 5 pixels in and cut 10 pixels before the list's edge.
+    EXPECT_GE(list.width, 5 + TextWidth(true, size, longest) + 10);
+    EXPECT_LE(list.x + list.width, f.ui.grid.clientWidth);
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include <cstring>
 
+#include "app/text_tables.h"
 #include "pixel_helpers.h"
 #include "ui/button_geometry.h"
 #include "ui/class_menu.h"
 #include "ui/navigation_buttons.h"
 #include "ui/popup_menu.h"
+#include "ui/text_drawing.h"
 #include "ui_fixture.h"
 
 namespace kavalto {
@@ -172,6 +174,34 @@ TEST_F(PopupFixture, ChoosingAClassSendsItsCode) {
     ASSERT_TRUE(OpenClassMenu(f.bar, f.ui, kMenuButton, false, false, false));
     Press(f.bar, f.ui, 50, EntryY(0));
     EXPECT_EQ(f.events, (std::vector<PageEvent>{{kEventPopupChoice, kMenuButton, kClassCodeBase + 20}}));
+}
+
+// The class menu is as wide as its longest class name: every entry and the
+// title end inside the frame, at the window sizes the program runs at.
+TEST(PopupWidth, EveryEntryOfTheClassMenuFitsInside) {
+    for (const int32_t width : {960, 1024, 1280}) {
+        SCOPED_TRACE(width);
+        test::UiFixture f{width, 700};
+        LoadNavigationButtons(f.bar);
+        const Button page[] = {
+            Button{kPlaceStackedMenu, kStyleSideTwoLines, 0, 1, kKindPush, 2, 0, 1, 0, 0, 1, kMenuButton},
+        };
+        LoadPageButtons(f.bar, page, 1);
+        StackSideButtons(f.bar, f.ui);
+        for (ClassRecord& c : f.meet.classes) c.inRun[0] = 1;
+        ASSERT_TRUE(OpenClassMenu(f.bar, f.ui, kMenuButton, false, false, false));
+        const PopupMenu& menu = f.bar.popup;
+        const int32_t font = f.ui.grid.smallFontSize + 2;
+        bool longest = false;
+        for (int32_t i = 0; i < menu.count; ++i) {
+            const std::string text = LookupListText(f.meet, menu.entries[static_cast<size_t>(i)].code);
+            longest = longest || text == "Agility Medium \xC5pen";
+            // Entries are drawn from x 10 and cut 3 pixels before the edge.
+            EXPECT_LE(10 + TextWidth(true, font, text), menu.width - 3) << text;
+        }
+        EXPECT_TRUE(longest);
+        EXPECT_LE(5 + TextWidth(true, font, menu.title), menu.width - 2);
+    }
 }
 
 }  // namespace

@@ -227,7 +227,9 @@ TEST_F(Drawing, AnOpenDropDownShowsTheSelectedAndTheHoveredOption) {
     EXPECT_EQ(d.optionY[2], OptionY(set, f.ui, d, 2));
 }
 
-TEST_F(Drawing, AListBoxIsAFramedDarkenedAreaWithItsHoveredRowLightened) {
+// The row under the mouse has its text in the highlight colour; the chosen
+// row stands in the colour set's selected-row colours, white on dark.
+TEST_F(Drawing, AListBoxIsAFramedDarkenedAreaWithItsHoveredAndChosenRowsMarked) {
     Load({Item(5100, kItemListBox, 10, 10, 12, 0)});
     AddRow(set, 5100, "Hopp 1 Small", 0);
     AddRow(set, 5100, "Hopp 2 Small", 1);
@@ -236,18 +238,27 @@ TEST_F(Drawing, AListBoxIsAFramedDarkenedAreaWithItsHoveredRowLightened) {
     PlaceListBox(set, f.ui, list);
     MoveTo(list.x + 5, RowY(list, 1) + 3);
     const int32_t px = list.x + list.width - 3;
+    auto row = [&](int32_t k) { return Rect{list.x + 1, RowY(list, k), list.width - 2, list.rowHeight}; };
     EXPECT_EQ(PixelAt(f.ui.screen, list.x, list.y + 3), colours().normalText);
     EXPECT_EQ(PixelAt(f.ui.screen, px, RowY(list, 0) + 3), Shaded(kFlat, 100));
-    EXPECT_EQ(PixelAt(f.ui.screen, px, RowY(list, 1) + 3), Shaded(Shaded(kFlat, 100), 200));
+    EXPECT_EQ(PixelAt(f.ui.screen, px, RowY(list, 1) + 3), Shaded(kFlat, 100));
+    EXPECT_GT(CountColour(f.ui.screen, row(1), colours().highText), 0);
+    EXPECT_EQ(CountColour(f.ui.screen, row(0), colours().highText), 0);
     const Rect title = Ink(f.ui.screen, Rect{list.x - 5, list.y - 3 * list.rowHeight, 400, 2 * list.rowHeight + 2});
     EXPECT_GE(title.y, list.y - list.rowHeight - 6);
     EXPECT_GT(CountColour(f.ui.screen, title, colours().highText), 0);
     const int32_t below = list.y + list.totalHeight;
     EXPECT_EQ(CountColour(f.ui.screen, Rect{list.x - 5, below, 400, 4}, colours().highText), 0);
     EXPECT_GT(CountColour(f.ui.screen, Rect{list.x - 5, below + 4, 400, 60}, colours().highText), 0);
-    // A disabled list greys its rows and shows no hover.
+    // Chosen: the selection colour behind white text.
+    list.chosen = 0;
+    DrawItem(set, f.ui, list.item);
+    EXPECT_EQ(PixelAt(f.ui.screen, px, RowY(list, 0) + 3), colours().selection);
+    EXPECT_GT(CountColour(f.ui.screen, row(0), colours().normalText), 0);
+    // A disabled list greys its rows and shows no hover and no choice.
     SetEnabled(set, f.ui, 5100, false);
-    EXPECT_EQ(PixelAt(f.ui.screen, px, RowY(list, 1) + 3), Shaded(kFlat, 100));
+    EXPECT_EQ(PixelAt(f.ui.screen, px, RowY(list, 0) + 3), Shaded(kFlat, 100));
+    EXPECT_EQ(CountColour(f.ui.screen, row(1), colours().highText), 0);
     EXPECT_GT(CountColour(f.ui.screen, Rect{list.x, list.y, list.width, list.totalHeight}, colours().disabledText), 0);
 }
 
