@@ -6,6 +6,7 @@
 #include <QMimeData>
 
 #include "app/app_state.h"
+#include "app/live_results_process.h"
 #include "app/program_info.h"
 #include "app/save_meet_elsewhere.h"
 #include "app/window_placement.h"
@@ -26,6 +27,13 @@ CMainFrame::CMainFrame(AppState& app) : app_(app) {
     setCentralWidget(view_);
     // BIG SCREEN: the big-screen window is created here, 1024 x 768 at 0, 0,
     // hidden.
+    live_ = std::make_unique<LiveResultsProcess>(app_);
+    SetProgramLiveResults(live_.get());
+}
+
+CMainFrame::~CMainFrame() {
+    SetProgramLiveResults(nullptr);
+    live_.reset();
 }
 
 bool CMainFrame::AutosaveBeforeClosing() {
@@ -66,6 +74,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         return;
     }
     RecordPlacement(app_.prefs.window, *this);
+    live_->Stop();
     event->accept();
 }
 

@@ -5,14 +5,18 @@
 #include <QMainWindow>
 #include <string>
 
+#include <memory>
+
 namespace kavalto {
 
 struct AppState;
 class CKavaltoView;
+class LiveResultsProcess;
 
 class CMainFrame final : public QMainWindow {
 public:
     explicit CMainFrame(AppState& app);
+    ~CMainFrame() override;
 
     CKavaltoView* view() const { return view_; }
 
@@ -31,6 +35,8 @@ private:
 
     AppState& app_;
     CKavaltoView* view_ = nullptr;
+    // The live results server the meet-day page starts; it stops with the window.
+    std::unique_ptr<LiveResultsProcess> live_;
 };
 
 // Shows the frame at its remembered placement (maximized when it was),

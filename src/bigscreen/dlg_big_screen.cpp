@@ -1,4 +1,5 @@
 #include "bigscreen/dlg_big_screen.h"
+#include "bigscreen/live_qr_corner.h"
 
 #include <QGuiApplication>
 #include <QPaintEvent>
@@ -142,6 +143,7 @@ bool CDlgBigScreen::ComposeFrame(int32_t width, int32_t height, std::vector<Draw
         }
     }
     pages_ = PaintBigScreen(frame_, app_.meet, state_, cache_, Messages(), drawn);
+    DrawLiveQrCorner(frame_, BigScreenQrAddress());
     return true;
 }
 

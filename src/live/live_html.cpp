@@ -23,6 +23,8 @@ ul.list{list-style:none;margin:0;padding:0;background:#fff}
 ul.list li{border-bottom:1px solid #ddd}
 ul.list a,ul.list .item{display:flex;justify-content:space-between;gap:8px;padding:12px;text-decoration:none;color:#111}
 .state{color:#555;white-space:nowrap}
+ul.list a.stack{display:block}
+.where{display:block;color:#555;margin-top:2px}
 .busy{color:#b35c00;font-weight:600}
 .done{color:#26734d}
 table{width:100%;border-collapse:collapse;background:#fff;font-size:.9em}
@@ -53,6 +55,7 @@ body.tv td.n small{color:#bbb}
 body.tv tr.t td{background:#111}
 body.tv tr.next td{background:#3a2f00}
 body.tv main{max-width:none}
+body.tv .facts,body.tv .empty{color:#ddd}
 )";
 
 // Polls the page's JSON with the version it shows; an unchanged meet costs
@@ -275,9 +278,12 @@ std::string StartNumberPage(const Snapshot& s, int32_t startNo) {
                 where = e.row.result.empty() ? "Ikke startet" : e.row.result;
             }
             if (e.row.award != " " && !e.row.award.empty()) where += " · " + e.row.award;
-            out += "<li><a href=\"/klasse/" + std::to_string(e.slot) + "\"><span>" + Html(c != nullptr ? c->name : "") +
-                   "<small class=\"state\"> " + Html(e.row.name) + "</small></span><span class=\"state\">" +
-                   Html(where) + "</span></a></li>";
+            // Class above, where the dog stands below: long texts wrap on a phone.
+            out += "<li><a class=\"stack\" href=\"/klasse/" + std::to_string(e.slot) + "\"><strong>" +
+                   Html(c != nullptr ? c->name : "") +
+                   // A private meet numbers each class apart: another dog may carry the number there.
+                   (e.row.name != from->second.row.name ? " · " + Html(e.row.name) : std::string()) +
+                   "</strong><span class=\"where\">" + Html(where) + "</span></a></li>";
         }
         out += "</ul>";
     }

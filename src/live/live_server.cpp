@@ -194,6 +194,11 @@ std::vector<std::string> LiveServer::Urls() const {
 }
 
 void LiveServer::Run() {
+    {
+        // Stopped before it began to listen (a signal at start).
+        std::lock_guard lock(stopMutex_);
+        if (stopping_) return;
+    }
     std::thread reloads([this] {
         std::unique_lock lock(stopMutex_);
         while (!stopSignal_.wait_for(lock, kReloadInterval, [this] { return stopping_; })) {

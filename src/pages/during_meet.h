@@ -26,6 +26,7 @@ enum : int32_t {
     kShowBigScreen = 4155,     // "Vis på Storskjerm"
     kShowCombined = 4156,      // "Vis sammenlagt på Storskjerm"
     kHideBigScreen = 4157,     // "Avslutt Storskjerm"
+    kLiveResults = 4190,       // "Live Resultater"
     kCritique = 4061,          // "Kritikkskjema"
     kResults = 4060,           // "Resultater"
     kCombinedResults = 4154,   // "Sammenlagte Resultater"
@@ -160,6 +161,15 @@ void RefreshResults(PageContext& page, State& state);
 void OpenPrintPopup(PageContext& page, State& state, int32_t id);
 void PopupChoice(PageContext& page, State& state, int32_t popupId, int32_t code);
 void BigScreenButton(PageContext& page, State& state, int32_t id);
+
+// ---- live results on the venue's network (during_meet_live.cpp)
+
+// Starts or stops the server; the toggle shows whether it runs.
+void LiveResultsButton(PageContext& page);
+// The toggle as the server stands, when the page is shown.
+void ShowLiveResults(PageContext& page);
+// "Plakat Live Resultater": the poster as a PDF file the operator names.
+void PrintLivePoster(PageContext& page);
 
 }  // namespace during_meet
 }  // namespace kavalto

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "app/cp1252.h"
+#include "app/live_results.h"
 #include "app/text_tables.h"
 #include "meet/class_catalogue.h"
 #include "pages/during_meet.h"
@@ -151,7 +153,10 @@ Rect StatusLineArea(const GridMetrics& g) {
 void DrawStatusLine(PageContext& page, State& state, int32_t starters) {
     const GridMetrics& g = page.ui.grid;
     bool warning = false;
-    const std::string status = StatusText(page, state, starters, warning);
+    std::string status = StatusText(page, state, starters, warning);
+    // The live results' address (or why they stopped) after the page's own words.
+    const std::string live = LiveResultsStatus();
+    if (!live.empty()) status += "     " + Utf8ToCp1252(live);
     const Colour colour = warning ? kOrange : page.ui.skin.colours.obsText;
     const int32_t size = g.normalFontSize + (warning ? 4 : 0);
     DrawText(page.ui.screen, colour, true, size, g.columnX[20], g.rowY[1], status);

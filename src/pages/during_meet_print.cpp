@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "app/live_results.h"
 #include "app/text_tables.h"
 #include "meet/class_catalogue.h"
 #include "pages/during_meet.h"
@@ -26,6 +27,7 @@ enum : int32_t {
     kThisEquipage = 448,      // "Denne Ekvipasjens"
     kThisTeam = 451,          // "For dette Laget"
     kThisClass = 452,         // "Denne Klassen"
+    kLivePoster = 461,        // "Plakat Live Resultater"
     kFirstJudge = 401,        // the judges list, 401..410
     kLastJudge = 410,
 };
@@ -59,8 +61,12 @@ void OpenPrintPopup(PageContext& page, State&, int32_t id) {
     case kResults:
     case kCombinedResults: {
         const uint8_t thisClass = id == kResults || CombinedAvailable(meet, meet.currentClass) ? 1 : 0;
-        const PopupEntry entries[] = {{kAllClasses, 0, 0, 1}, {kThisClass, 0, 0, thisClass}, {kChooseClass, 0, 0, 1}};
-        return Open(page, id, kWhichLists, entries, 3);
+        // The poster has the live results' address: offered while the server runs.
+        LiveResults* live = ProgramLiveResults();
+        const bool poster = id == kResults && live != nullptr && live->Running();
+        const PopupEntry entries[] = {{kAllClasses, 0, 0, 1}, {kThisClass, 0, 0, thisClass}, {kChooseClass, 0, 0, 1},
+                                      {kLivePoster, 0, 0, 1}};
+        return Open(page, id, kWhichLists, entries, poster ? 4 : 3);
     }
     case kCritique: {
         const int32_t first = IsTeamClass(meet.currentClass) ? kThisTeam : kThisEquipage;
@@ -83,6 +89,7 @@ void PopupChoice(PageContext& page, State&, int32_t popupId, int32_t code) {
     MeetState& meet = page.app.meet;
     if (popupId != kResults && popupId != kCombinedResults && popupId != kCritique && popupId != kJudgeLists) return;
     const bool combined = popupId == kCombinedResults;
+    if (popupId == kResults && code == kLivePoster) return PrintLivePoster(page);
     if (code == kChooseClass) {
         OpenClassMenu(page.bar, page.ui, popupId, combined, false, false);
         return;

@@ -25,6 +25,7 @@ constexpr ButtonTemplate kButtons[] = {
     SideButton(kShowBigScreen, kPictureBigScreen, kStyleSideTwoLines),
     SideButton(kShowCombined, kPictureBigScreen, kStyleSideTwoLines),
     SideButton(kHideBigScreen, kPictureBigScreen, kStyleSideTwoLines),
+    SideToggle(kLiveResults, kPictureBigScreen, kStyleSideTwoLines),
     Separator(),
     MenuButton(kCritique, kPicturePrint),
     MenuButton(kResults, kPicturePrint),
@@ -81,7 +82,7 @@ constexpr FieldFlags kFieldFlags[] = {
 };
 
 constexpr int32_t kPageButtons[] = {
-    kClock,      kShowBigScreen, kShowCombined, kHideBigScreen, kCritique,         kResults,
+    kClock,      kShowBigScreen, kShowCombined, kHideBigScreen, kLiveResults,      kCritique,    kResults,
     kCombinedResults, kJudgeLists, kAddFault,   kAddRefusal,    kDisqualified,     kNotPresent,
     kCert,       kChamp,         kCaciac,       kReserveCaciac, kFindParticipant,  kNextWithoutResult,
     kFirst,      kPrevious,      kNext,         kLast,
@@ -134,6 +135,7 @@ void Enter(PageContext& page, State& state) {
     state.inputsShown = true;
     // The clock may run on from before (a look-up on page 7 or the preview).
     if (page.host.ClockRunning()) Select(page.bar, page.ui, kClock);
+    ShowLiveResults(page);
 
     if (!IsClubMeet(meet)) Remove(page.bar, kJudgeLists);
     int32_t first = -1;
@@ -193,6 +195,8 @@ void OnButton(PageContext& page, State& state, int32_t id) {
     case kShowCombined:
     case kHideBigScreen:
         return BigScreenButton(page, state, id);
+    case kLiveResults:
+        return LiveResultsButton(page);
     case kCritique:
     case kResults:
     case kCombinedResults:

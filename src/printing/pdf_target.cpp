@@ -99,6 +99,14 @@ void PdfTarget::DrawRect(int x, int top, int width, int height) {
     HPDF_Page_Stroke(page);
 }
 
+void PdfTarget::FillRect(int x, int top, int width, int height) {
+    if (page_ == nullptr) return;
+    HPDF_Page page = Page(page_);
+    HPDF_Page_Rectangle(page, static_cast<float>(x), kHeight - static_cast<float>(height) - static_cast<float>(top),
+                        static_cast<float>(width), static_cast<float>(height));
+    HPDF_Page_Fill(page);
+}
+
 float PdfTarget::Width(TextFont font, std::string_view cp1252) const {
     if (font_ == nullptr || cp1252.empty()) return 0.0f;
     const HPDF_TextWidth tw = HPDF_Font_TextWidth(Font(font_), reinterpret_cast<const HPDF_BYTE*>(cp1252.data()),

@@ -52,6 +52,7 @@ public:
     void AddPage() override;
     void DrawLine(int width, int x1, int x2, int y) override;
     void DrawRect(int x, int top, int width, int height) override;
+    void FillRect(int x, int top, int width, int height) override;
     int MeasureText(TextFont font, std::string_view cp1252) override;
     void DrawText(TextFont font, TextColour colour, int x, int y, std::string_view cp1252, int clipWidth) override;
     BannerSize Banner() const override { return banner_; }

@@ -39,6 +39,8 @@ public:
 
     virtual void DrawLine(int width, int x1, int x2, int y) = 0;
     virtual void DrawRect(int x, int top, int width, int height) = 0;
+    // A filled black rectangle (a QR code's modules); the forms draw none.
+    virtual void FillRect(int /*x*/, int /*top*/, int /*width*/, int /*height*/) {}
     virtual int MeasureText(TextFont font, std::string_view cp1252) = 0;
     // Text with its top at y. clipWidth < 0: no clipping; otherwise the text
     // must not reach past x + clipWidth.
