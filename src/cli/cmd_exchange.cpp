@@ -1,5 +1,6 @@
 // The club's and the other ring's files: import-entries, export-club,
 // ring-save and ring-import.
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@ struct ImportEntriesOptions {
 };
 
 void RunImportEntries(const ImportEntriesOptions& options) {
+    GuardOutput(options.out, {options.entriesPath, options.basePath});
     auto meet = std::make_unique<MeetState>();
     const bool update = !options.basePath.empty();
     if (update) {
@@ -28,7 +30,12 @@ void RunImportEntries(const ImportEntriesOptions& options) {
     } else {
         StartFreshMeet(*meet);
     }
-    switch (ImportEntries(*meet, options.entriesPath, update ? EntriesMode::kUpdate : EntriesMode::kOpen)) {
+    EntriesCounts counts;
+    const EntriesImport result =
+        ImportEntries(*meet, options.entriesPath, update ? EntriesMode::kUpdate : EntriesMode::kOpen, &counts);
+    // Skipped records are told, the status stays the import's.
+    if (counts.skipped() > 0) std::cerr << EntriesCountsText(counts) << '\n';
+    switch (result) {
         case EntriesImport::kImported: break;
         case EntriesImport::kCannotOpen: throw Exit{kExitFailed, "Kan ikke åpne filen " + options.entriesPath};
         case EntriesImport::kRefused: throw Exit{kExitFailed, ""};  // the import has told why
@@ -58,6 +65,7 @@ void AddFileExport(CLI::App& app, const char* name, const char* description, con
     AddMeetOptions(*command, options->meet);
     command->add_option("OUT", options->out, outHelp)->required();
     command->callback([options, write] {
+        GuardOutput(options->out, {options->meet.path});
         auto meet = std::make_unique<MeetState>();
         ReadMeet(*meet, options->meet);
         if (!write(*meet, options->out)) throw Exit{kExitFailed, ""};  // the writer has told why
@@ -76,6 +84,7 @@ void AddRingImport(CLI::App& app) {
     command->add_option("RING", options->ringPath, "Ringresultatfil (.agr)")->required();
     command->add_option("--out", options->out, "Ny stevnefil")->required();
     command->callback([options] {
+        GuardOutput(options->out, {options->meet.path, options->ringPath});
         auto meet = std::make_unique<MeetState>();
         ReadMeet(*meet, options->meet);
         if (!ImportRingResults(*meet, options->ringPath)) throw Exit{kExitFailed, ""};  // the import has told why

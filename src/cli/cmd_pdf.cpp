@@ -81,6 +81,7 @@ PrintRequest FillRequest(MeetState& meet, const PdfOptions& o) {
 }
 
 void RunPdf(const PdfOptions& options) {
+    GuardOutput(options.out, {options.meet.path});
     auto meet = std::make_unique<MeetState>();
     ReadMeet(*meet, options.meet);
     RequireValidRun(*meet);
@@ -120,6 +121,7 @@ struct MailPdfOptions {
 };
 
 void RunMailPdf(const MailPdfOptions& options) {
+    GuardOutput(options.out, {options.meet.path});
     auto meet = std::make_unique<MeetState>();
     ReadMeet(*meet, options.meet);
     RequireValidRun(*meet);

@@ -18,6 +18,7 @@
 #include "ui/button_drawing.h"
 #include "ui/ui_context.h"
 #include "ui/widget_set.h"
+#include "ui/window_banner.h"
 
 namespace kavalto::during_meet {
 namespace {
@@ -166,7 +167,7 @@ void SaveMeet(PageContext& page, State& state) {
     SavedMeet& saved = state.saved;
     if (bytes == saved.bytes && SameFile(saved, path)) return;
     saved.bytes.clear();
-    if (!SaveAutosaveBytes(meet, page.app.dataFolder, bytes)) return;
+    if (!ReportBackgroundSave(page.ui, path, SaveAutosaveBytes(page.app.dataFolder, bytes))) return;
     struct stat info {};
     if (stat(path.c_str(), &info) != 0) return;
     saved.bytes = std::move(bytes);

@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "ui/button_bar.h"
 #include "ui/widget_set.h"
+#include "ui/window_banner.h"
 
 namespace kavalto {
 
@@ -52,7 +53,10 @@ void ShowEmptyMode(PageContext& page, bool& emptyMode, bool empty) {
     EnableAll(page.widgets, page.ui, !empty);
 }
 
-bool Autosave(PageContext& page) { return SaveAutosave(page.app.meet, page.app.dataFolder); }
+bool Autosave(PageContext& page) {
+    const WriteOutcome outcome = SaveAutosave(page.app.meet, page.app.dataFolder);
+    return ReportBackgroundSave(page.ui, AutosavePath(page.app.dataFolder), outcome);
+}
 
 Platform& PagePlatform(PageContext& page) { return *page.app.platform; }
 

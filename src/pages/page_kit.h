@@ -213,7 +213,8 @@ bool StoreField(PageContext& page, const FieldBinding<Record> (&fields)[N], int3
 // flag of what it shows now.
 void ShowEmptyMode(PageContext& page, bool& emptyMode, bool empty);
 
-// "Current.agi" written now; false (the operator told) when it could not be.
+// "Current.agi" written now; false when it could not be (the window's
+// banner says so until a later autosave succeeds; no message box).
 bool Autosave(PageContext& page);
 Platform& PagePlatform(PageContext& page);
 Notifier& PageNotifier(PageContext& page);

@@ -19,6 +19,7 @@
 #include "ui/popup_menu.h"
 #include "ui/ui_context.h"
 #include "ui/widget_set.h"
+#include "ui/window_banner.h"
 
 #include <filesystem>
 
@@ -255,10 +256,14 @@ void ReadEntries(PageContext& page, EntriesMode mode) {
     if (path.empty()) return RequestRepaint(page.ui);
     MeetState& meet = page.app.meet;
     const std::string kept = mode == EntriesMode::kOpen ? KeepReplacedMeet(meet, page.app.dataFolder) : std::string();
-    if (ImportEntries(meet, path, mode) == EntriesImport::kCannotOpen) {
+    EntriesCounts counts;
+    if (ImportEntries(meet, path, mode, &counts) == EntriesImport::kCannotOpen) {
         if (!kept.empty()) std::filesystem::remove(kept);
         TakeJournalBack(page.app.dataFolder, kept);
         PageNotifier(page).Warn(kCannotOpen);
+    } else if (counts.records > 0) {
+        // What was read, and what was skipped, without a box to answer.
+        ShowBannerNotice(page.ui, EntriesCountsText(counts));
     }
     ShowReplacedMeet(page);
 }

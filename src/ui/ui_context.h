@@ -12,6 +12,7 @@
 #include "ui/page_event.h"
 #include "ui/skin.h"
 #include "ui/surface.h"
+#include "ui/window_banner.h"
 
 namespace kavalto {
 
@@ -60,6 +61,8 @@ struct UiContext {
     int32_t workDepth = 0;       // widget work in progress (WidgetWork)
     bool delivering = false;
     uint32_t layoutGeneration = 0;  // counts the layouts loaded and the page switches
+    // Warnings and notices across the top of every page (a file not saved).
+    WindowBanner banner;
 };
 
 // Marks a widget's work: an input the view handles (mouse, key, wheel,
