@@ -25,6 +25,14 @@ test: deps
 	@cmake --build build/test -j $(JOBS)
 	@cd build/test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# The autosave's reliability soak (not part of `make test`): the program
+# under Xvfb, typed at by xdotool and killed SOAK_RUNS times (default 100);
+# SOAK_FAULTS=1 adds injected write faults. Uses the test build.
+soak: deps
+	@cmake -S . -B build/test $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DKAVALTO_SANITIZE=ON -DKAVALTO_WERROR=ON >/dev/null
+	@cmake --build build/test -j $(JOBS) --target kavalto kavalto-cli kavalto_write_faults
+	@/usr/bin/python3 scripts/soak.py
+
 bench: deps
 	@cmake -S . -B build/bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DKAVALTO_TESTS=OFF -DKAVALTO_BENCH=ON >/dev/null
 	@cmake --build build/bench -j $(JOBS)

@@ -1,7 +1,8 @@
 // The during-the-meet page at 1920 x 1080 on Hopp Large 1, a class of 300 in
 // the meet of 1500 equipages: from a key to the finished repaint of the
-// window, the autosave of the whole meet included.
-//   FaultKey:        F pressed (a fault added, stored, autosaved, repainted).
+// window, the journal line and the autosave of the whole meet included.
+//   FaultKey:        F pressed (a fault added, journaled, stored, autosaved,
+//                    repainted).
 //   TypedTimeEnter:  "32.05" typed into "Tid" and Enter (stored, autosaved,
 //                    the next starter shown with its "Tid" open, repainted).
 // Each with the data folder on the disk (TMPDIR or /tmp) and in memory
@@ -17,6 +18,7 @@
 #include <unistd.h>
 
 #include "app/app_state.h"
+#include "meet/journal.h"
 #include "meet/meet_file.h"
 #include "pages/page_kit.h"
 #include "rules/start_order.h"
@@ -112,8 +114,9 @@ void TypedTimeEnter(benchmark::State& state) {
 }
 BENCHMARK(TypedTimeEnter)->Arg(0)->Arg(1)->ArgName("memory")->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The two parts of a key apart: the page's full repaint alone, and the
-// autosave alone.
+// The parts of a key apart: the page's full repaint alone, the autosave
+// alone, and the journal line alone (its CPU time is the journal's cost
+// to the key; FaultKey less it is the key without the journal).
 void RepaintOnly(benchmark::State& state) {
     MeetDay day(true);
     for (auto _ : state) {
@@ -128,6 +131,26 @@ void AutosaveOnly(benchmark::State& state) {
     for (auto _ : state) SaveAutosave(day.app.meet, day.app.dataFolder);
 }
 BENCHMARK(AutosaveOnly)->Arg(0)->Arg(1)->ArgName("memory")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void JournalLineOnly(benchmark::State& state) {
+    const std::filesystem::path folder = DataFolder(state.range(0) != 0);
+    std::filesystem::create_directories(folder);
+    const std::string path = JournalPath(folder.string());
+    JournalLine line;
+    line.source = journal_source::kKey;
+    line.run = 0;
+    line.classSlot = kClass;
+    line.startNo = 1234;
+    line.name = "Hund 1234";
+    line.field = journal_field::kFaults;
+    line.oldValue = "1";
+    line.newValue = "2";
+    line.equipage = 1233;
+    line.entry = 0;
+    for (auto _ : state) AppendJournal(path, {line});
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(JournalLineOnly)->Arg(0)->Arg(1)->ArgName("memory")->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 }  // namespace kavalto

@@ -67,6 +67,56 @@ void OpenEntriesFile(benchmark::State& state) {
 }
 BENCHMARK(OpenEntriesFile)->Unit(benchmark::kMillisecond);
 
+// A club file of 100 000 lines (50 000 dogs, each in an Agility and a Hopp
+// class): the import must stay linear in the file's size (target < 1 s).
+std::vector<uint8_t> LargeEntriesFile(int dogs, int firstRegNo) {
+    std::string text = "UTID\tHEADER\n";
+    for (int d = 0; d < dogs; ++d) {
+        const std::string regNo = "NO" + std::to_string(firstRegNo + d);
+        const int size = d % 3;
+        for (const int slot : {12 + 4 * size, 0 + 4 * size}) {
+            const std::string fields[] = {"GEN-1", "1", "0", regNo, ClassCode(slot), "Dommer", ClassCode(slot),
+                                          "Hund " + std::to_string(d), "Kallenavn", "H",
+                                          std::to_string(10000 + d), "Rase", "", "Klubb", "F\xF8rer",
+                                          "Adresse", "0150", "Oslo", "", "", "epost@example.no"};
+            for (int k = 0; k < 24; ++k) {
+                if (k < static_cast<int>(std::size(fields))) text += fields[k];
+                text += '\t';
+            }
+            text += '\n';
+        }
+    }
+    return std::vector<uint8_t>(text.begin(), text.end());
+}
+
+void OpenEntriesFileOf100000Lines(benchmark::State& state) {
+    const std::vector<uint8_t> file = LargeEntriesFile(50000, 1);
+    auto meet = std::make_unique<MeetState>();
+    for (auto _ : state) {
+        SetInitialMeet(*meet);
+        ImportEntriesBytes(*meet, file, EntriesMode::kOpen);
+    }
+    state.counters["equipages"] = meet->equipageCount();
+    state.counters["lines"] = 100000;
+}
+BENCHMARK(OpenEntriesFileOf100000Lines)->Unit(benchmark::kMillisecond);
+
+// The same number of lines as an update: half of the dogs are new.
+void UpdateFromAFileOf100000Lines(benchmark::State& state) {
+    const std::vector<uint8_t> base = LargeEntriesFile(25000, 1);
+    const std::vector<uint8_t> newer = LargeEntriesFile(50000, 1);
+    auto meet = std::make_unique<MeetState>();
+    for (auto _ : state) {
+        state.PauseTiming();
+        SetInitialMeet(*meet);
+        ImportEntriesBytes(*meet, base, EntriesMode::kOpen);
+        state.ResumeTiming();
+        ImportEntriesBytes(*meet, newer, EntriesMode::kUpdate);
+    }
+    state.counters["equipages"] = meet->equipageCount();
+}
+BENCHMARK(UpdateFromAFileOf100000Lines)->Unit(benchmark::kMillisecond);
+
 void UpdateFromTheSameFile(benchmark::State& state) {
     const auto source = Generated();
     const std::vector<uint8_t> file = EntriesFileOf(*source);

@@ -57,7 +57,7 @@ void BM_SaveAutosave(benchmark::State& state) {
     MeetState& meet = BigMeet();
     const std::string folder = Folder().path.string();
     for (auto _ : state) {
-        if (!SaveAutosave(meet, folder)) state.SkipWithError("autosave failed");
+        if (!SaveAutosave(meet, folder).ok()) state.SkipWithError("autosave failed");
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * SerializeMeet(meet).size()));
 }

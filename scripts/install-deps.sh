@@ -13,6 +13,7 @@ packages=(
   python3-aiosmtpd openssl poppler-utils
   cups printer-driver-cups-pdf
   libcpp-httplib-dev libqrencode-dev chromium
+  xvfb xdotool
 )
 
 missing=()

@@ -2,6 +2,7 @@
 // preferences, the folders and the lifecycle flags.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "app/links.h"
@@ -9,6 +10,8 @@
 #include "meet/meet_state.h"
 #include "pages/page_links.h"
 #include "printing/print_request.h"
+
+class QLockFile;
 
 namespace kavalto {
 
@@ -24,6 +27,8 @@ struct AppState {
     Links links;
     std::string programFolder;  // holds the user guide
     std::string dataFolder;     // holds "Current.agi"
+    // Held from start to exit: one program per data folder.
+    std::shared_ptr<QLockFile> dataFolderLock;
     int screenWidth = 0;        // the primary screen at start
     int screenHeight = 0;
     bool windowReady = false;   // the view ignores paint and input until set

@@ -17,12 +17,13 @@ CKavaltoApp::CKavaltoApp(int& argc, char** argv) : QApplication(argc, argv) {
 
 CKavaltoApp::~CKavaltoApp() = default;
 
-void CKavaltoApp::InitInstance() {
-    StartApp(state_, platform_, arguments());
+bool CKavaltoApp::InitInstance() {
+    if (!StartApp(state_, platform_, arguments())) return false;
     frame_ = std::make_unique<CMainFrame>(state_);
     platform_.SetParentWindow(frame_.get());
     ShowMainWindow(state_, *frame_);
     CloseOnTerminationSignals(*frame_);
+    return true;
 }
 
 void CKavaltoApp::ExitInstance() {

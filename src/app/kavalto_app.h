@@ -17,8 +17,9 @@ public:
     CKavaltoApp(int& argc, char** argv);
     ~CKavaltoApp() override;
 
-    // Start-up up to the shown main window.
-    void InitInstance();
+    // Start-up up to the shown main window; false when the program ends
+    // at once (nothing written, no preferences either).
+    bool InitInstance();
     // After the event loop: the window's placement is recorded by its close;
     // the meet is freed and the preferences written.
     void ExitInstance();

@@ -2,7 +2,7 @@
 
 int main(int argc, char** argv) {
     kavalto::CKavaltoApp app(argc, argv);
-    app.InitInstance();
+    if (!app.InitInstance()) return 1;
     const int status = app.exec();
     app.ExitInstance();
     return status;

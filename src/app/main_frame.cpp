@@ -8,10 +8,13 @@
 #include "app/app_state.h"
 #include "app/live_results_process.h"
 #include "app/program_info.h"
+#include "app/save_meet_elsewhere.h"
 #include "app/window_placement.h"
+#include "meet/file_error_text.h"
 #include "meet/meet_file.h"
 #include "platform/platform.h"
 #include "ui/kavalto_view.h"
+#include "ui/window_banner.h"
 
 namespace kavalto {
 
@@ -38,9 +41,22 @@ bool CMainFrame::AutosaveBeforeClosing() {
     // writing it would replace the saved meet with an empty one.
     if (!app_.meetRestored) return true;
     if (app_.platform->CtrlHeld()) return true;
-    if (SaveAutosave(app_.meet, app_.dataFolder)) return true;
-    return app_.platform->Ask("Stevnet kunne ikke autolagres (" + std::string(kAutosaveName) +
-                              "). Vil du avslutte likevel? Endringene siden forrige lagring går da tapt.");
+    const std::string path = AutosavePath(app_.dataFolder);
+    const WriteOutcome outcome = SaveAutosave(app_.meet, app_.dataFolder);
+    if (ReportBackgroundSave(view_->ui(), path, outcome)) return true;
+    return AskToCloseUnsaved(NotSavedMessage(path, outcome.error));
+}
+
+// One question; Enter (and Esc) keep the window open, so a key meant for
+// the meet never throws the meet away.
+bool CMainFrame::AskToCloseUnsaved(const std::string& notSaved) {
+    enum { kSaveElsewhere, kCloseAnyway, kStay };
+    const std::vector<std::string> answers = {"Lagre et annet sted og avslutt", "Avslutt uten å lagre", "Nei"};
+    const int answer = app_.platform->Choose(
+        notSaved + "\n\nDe siste endringene i stevnet er ikke lagret. Vil du avslutte likevel?", answers, kStay);
+    if (answer == kCloseAnyway) return true;
+    if (answer == kSaveElsewhere) return !SaveMeetElsewhere(app_).empty();
+    return false;
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

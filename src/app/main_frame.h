@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <string>
 
 #include <memory>
 
@@ -28,6 +29,9 @@ private:
     // False when the operator chose to keep the window open because the
     // meet could not be saved.
     bool AutosaveBeforeClosing();
+    // The autosave failed: true when the operator chose to close (after
+    // saving the meet elsewhere, or without saving).
+    bool AskToCloseUnsaved(const std::string& notSaved);
 
     AppState& app_;
     CKavaltoView* view_ = nullptr;

@@ -229,6 +229,7 @@ const TextRow kTableC[] = {
     {451, "For dette Laget"},
     {452, "Denne Klassen"},
     {461, "Plakat Live Resultater"},
+    {690, "Rettelser denne klassen"},
     {454, "Alle Ekvipasjer"},
     {455, "For alle Lag"},
     {456, "Alle Klasser"},

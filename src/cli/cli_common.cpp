@@ -1,5 +1,7 @@
 #include "cli/cli_common.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <iostream>
 
@@ -49,6 +51,23 @@ int32_t ReadMeet(MeetState& meet, const MeetOptions& options) {
 void RequireValidRun(const MeetState& meet) {
     if (meet.info.currentRun != 0 && meet.info.currentRun != 1) {
         throw Exit{kExitFailed, "Ugyldig løp i stevnefilen: " + std::to_string(meet.info.currentRun)};
+    }
+}
+
+void GuardOutput(const std::string& out, std::initializer_list<std::string_view> inputs) {
+    struct stat target {};
+    if (stat(out.c_str(), &target) != 0) return;  // a new file, or a link to nothing
+    if (!S_ISREG(target.st_mode)) {
+        throw Exit{kExitFailed, "Utfilen finnes og er ikke en vanlig fil: " + out + ". Ingenting er skrevet."};
+    }
+    for (const std::string_view input : inputs) {
+        if (input.empty()) continue;
+        const std::string path(input);
+        struct stat in {};
+        if (stat(path.c_str(), &in) == 0 && in.st_dev == target.st_dev && in.st_ino == target.st_ino) {
+            throw Exit{kExitFailed, "Utfilen er den samme filen som innfilen " + path + ": " + out +
+                                        ". Ingenting er skrevet."};
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,6 +54,12 @@ int32_t ReadMeet(MeetState& meet, const MeetOptions& options);
 
 // Ends with status 1 when the meet's current run is not 0 or 1.
 void RequireValidRun(const MeetState& meet);
+
+// Before anything is read or written: an output that is one of the
+// command's inputs (the same file, also through another path or a link),
+// or that exists and is not a regular file (a FIFO, a device, a folder),
+// ends the command with status 1 and a message. Inputs never change.
+void GuardOutput(const std::string& out, std::initializer_list<std::string_view> inputs);
 
 // Writes the meet to OUT safely; ends with status 1 on failure.
 void WriteMeet(MeetState& meet, const std::string& path);

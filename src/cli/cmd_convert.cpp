@@ -16,6 +16,7 @@ void AddConvertCommand(CLI::App& app) {
     AddMeetOptions(*command, options->meet, "IN");
     command->add_option("OUT", options->out, "Ny stevnefil")->required();
     command->callback([options] {
+        GuardOutput(options->out, {options->meet.path});
         MeetState meet;
         ReadMeet(meet, options->meet);
         WriteMeet(meet, options->out);

@@ -1,5 +1,6 @@
 // The club's and the other ring's files: import-entries, export-club,
 // ring-save and ring-import.
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,6 +51,7 @@ void PrintEntriesReview(const MeetState& meet, const std::string& entriesPath) {
 
 void RunImportEntries(const ImportEntriesOptions& options) {
     if (!options.dryRun && options.out.empty()) throw Exit{kExitUsage, kOutMissing};
+    GuardOutput(options.out, {options.entriesPath, options.basePath});
     auto meet = std::make_unique<MeetState>();
     const bool update = !options.basePath.empty();
     if (update) {
@@ -58,7 +60,12 @@ void RunImportEntries(const ImportEntriesOptions& options) {
         StartFreshMeet(*meet);
     }
     if (options.dryRun) return PrintEntriesReview(*meet, options.entriesPath);
-    switch (ImportEntries(*meet, options.entriesPath, update ? EntriesMode::kUpdate : EntriesMode::kOpen)) {
+    EntriesCounts counts;
+    const EntriesImport result =
+        ImportEntries(*meet, options.entriesPath, update ? EntriesMode::kUpdate : EntriesMode::kOpen, &counts);
+    // Skipped records are told, the status stays the import's.
+    if (counts.skipped() > 0) std::cerr << EntriesCountsText(counts) << '\n';
+    switch (result) {
         case EntriesImport::kImported: break;
         case EntriesImport::kCannotOpen: throw Exit{kExitFailed, "Kan ikke åpne filen " + options.entriesPath};
         case EntriesImport::kRefused: throw Exit{kExitFailed, ""};  // the import has told why
@@ -92,6 +99,7 @@ void AddFileExport(CLI::App& app, const char* name, const char* description, con
     AddMeetOptions(*command, options->meet);
     command->add_option("OUT", options->out, outHelp)->required();
     command->callback([options, write] {
+        GuardOutput(options->out, {options->meet.path});
         auto meet = std::make_unique<MeetState>();
         ReadMeet(*meet, options->meet);
         if (!write(*meet, options->out)) throw Exit{kExitFailed, ""};  // the writer has told why
@@ -130,6 +138,7 @@ void AddRingImport(CLI::App& app) {
         ->excludes(out);
     command->callback([options] {
         if (!options->dryRun && options->out.empty()) throw Exit{kExitUsage, kOutMissing};
+        GuardOutput(options->out, {options->meet.path, options->ringPath});
         auto meet = std::make_unique<MeetState>();
         ReadMeet(*meet, options->meet);
         if (options->dryRun) return PrintRingConflicts(*meet, options->ringPath);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "meet/journal.h"
 #include "app/cp1252.h"
 #include "cli/cli_common.h"
 #include "cli/commands.h"
@@ -38,6 +39,7 @@ const std::map<std::string, int>& FormKinds() {
         {"scribe", kPrintScribeForms},           {"startlists", kPrintStartLists},
         {"results", kPrintResults},              {"combined", kPrintCombined},
         {"judge-lists", kPrintJudgeLists},       {"judge-sheets", kPrintJudgeSheets},
+        {"corrections", kPrintCorrections},
     };
     return kinds;
 }
@@ -79,6 +81,7 @@ PrintRequest FillRequest(MeetState& meet, const PdfOptions& o) {
 }
 
 void RunPdf(const PdfOptions& options) {
+    GuardOutput(options.out, {options.meet.path});
     auto meet = std::make_unique<MeetState>();
     ReadMeet(*meet, options.meet);
     RequireValidRun(*meet);
@@ -86,6 +89,8 @@ void RunPdf(const PdfOptions& options) {
     BuildPrintItems(*meet, request);
     if (request.items.empty()) throw Exit{kExitFailed, kTextNothingToPrint};
     PrintEngine engine;
+    // The corrections come from the journal beside the meet file.
+    engine.journalPath = JournalPathBeside(options.meet.path);
     if (!WriteItemsPdf(*meet, engine, options.out, true, 0, request.items)) throw Exit{kExitFailed, ""};
 }
 
@@ -116,6 +121,7 @@ struct MailPdfOptions {
 };
 
 void RunMailPdf(const MailPdfOptions& options) {
+    GuardOutput(options.out, {options.meet.path});
     auto meet = std::make_unique<MeetState>();
     ReadMeet(*meet, options.meet);
     RequireValidRun(*meet);

@@ -79,6 +79,7 @@ void AddDrawCommand(CLI::App& app) {
     AddMeetOptions(*command, options->meet);
     command->add_option("--out", options->out, "Ny stevnefil")->required();
     command->callback([options] {
+        GuardOutput(options->out, {options->meet.path});
         // A fresh meet carries the generator as the program has it at start.
         auto meet = std::make_unique<MeetState>();
         ReadMeet(*meet, options->meet);
@@ -100,6 +101,7 @@ void AddSelectRunCommand(CLI::App& app) {
     command->add_option("ITEM", options->item, "0, 1 eller 2")->required()->check(CLI::Range(0, 2));
     command->add_option("--out", options->out, "Ny stevnefil")->required();
     command->callback([options] {
+        GuardOutput(options->out, {options->meet.path});
         auto meet = std::make_unique<MeetState>();
         ReadMeet(*meet, options->meet);
         if (options->item != kSelectQualification && meet->info.singleRun != 0) {

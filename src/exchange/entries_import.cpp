@@ -2,9 +2,11 @@
 
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "exchange/entries_record.h"
+#include "exchange/entries_text.h"
 #include "exchange/exchange_texts.h"
 #include "meet/class_catalogue.h"
 #include "meet/read_file.h"
@@ -43,10 +45,12 @@ class ImportRun {
 public:
     ImportRun(MeetState& meet, EntriesMode mode) : meet_(meet), mode_(mode) {
         for (int32_t i = 0; i < meet.equipageCount(); ++i) RememberRegNo(i);
+        for (const TeamRecord& t : meet.teams) RememberTeam(t);
     }
 
-    // One record with its meet identifier already checked.
-    void Record(const EntriesRecord& record) {
+    // One record with its meet identifier already checked; false when its
+    // class code names no class (the record is skipped).
+    bool Record(const EntriesRecord& record) {
         record_ = &record;
         EquipageRecord& dog = scratch_;
         dog = EquipageRecord{};
@@ -54,7 +58,7 @@ public:
         CopyText(dog.regNo, F(kRegNo));
 
         const ParsedClassCode code = ParseClassCode(F(kClassCode));
-        if (!code.found) return;
+        if (!code.found) return false;
         int slot = code.slot;
         if (code.kind != 'O') dog.size = code.size;
         // The judge goes to the class the code names, before an Open code
@@ -64,12 +68,13 @@ public:
         ReadDogFields();
         meet_.classes[static_cast<size_t>(slot)].inRun[0] = 1;
 
-        if (dog.regNo[0] == '\0') return;
+        if (dog.regNo[0] == '\0') return true;
         if (code.kind == 'L') {
             AddTeam(code);
         } else {
             AddEntry(slot);
         }
+        return true;
     }
 
 private:
@@ -77,13 +82,38 @@ private:
     EntriesMode mode_;
     const EntriesRecord* record_ = nullptr;
     EquipageRecord scratch_{};
-    // The first equipage of each registration number.
+    // The look-ups of every record through indexes, so a file is read in
+    // time linear in its size: the first equipage of each registration
+    // number, the teams' numbers and start numbers, and (in an update) the
+    // last start position given in each class.
     std::unordered_map<std::string, int32_t> byRegNo_;
+    std::unordered_set<std::string> teamNos_;
+    std::unordered_set<int32_t> teamStartNos_;
+    std::unordered_map<int, int32_t> lastPosition_;
 
     const std::string& F(Field field) const { return record_->fields[static_cast<size_t>(field - 1)]; }
 
     void RememberRegNo(int32_t index) {
         byRegNo_.emplace(std::string(FieldText(meet_.equipages[static_cast<size_t>(index)].regNo)), index);
+    }
+    void RememberTeam(const TeamRecord& team) {
+        teamNos_.emplace(FieldText(team.teamNo));
+        teamStartNos_.insert(team.startNo);
+    }
+
+    // The entry goes last in its class's start list for the current run, as
+    // AppendToStartOrder puts it; the class is looked through once, later
+    // entries follow the one before.
+    void PlaceLast(int slot, int32_t index) {
+        const auto last = lastPosition_.find(slot);
+        if (last == lastPosition_.end()) {
+            AppendToStartOrder(meet_, slot, index);
+        } else {
+            ClassEntry& entry = meet_.equipages[static_cast<size_t>(index)].entries[EntryOfClass(slot)];
+            entry.startOrder[meet_.info.currentRun] = last->second + 1;
+        }
+        lastPosition_[slot] = meet_.equipages[static_cast<size_t>(index)].entries[EntryOfClass(slot)]
+                                  .startOrder[meet_.info.currentRun];
     }
 
     // An Open code takes the dog's size from the first of the dog's codes;
@@ -135,10 +165,8 @@ private:
     void AddTeam(const ParsedClassCode& code) {
         const std::string_view teamNo = F(kRegNo);
         const int32_t startNo = ParseEntriesNumber(F(kStartNo));
-        for (const TeamRecord& t : meet_.teams) {
-            if (mode_ == EntriesMode::kUpdate && FieldText(t.teamNo) == teamNo) return;  // known team
-            if (t.startNo == startNo) return;  // the number is taken: the first team keeps it
-        }
+        if (mode_ == EntriesMode::kUpdate && teamNos_.count(std::string(teamNo)) != 0) return;  // known team
+        if (teamStartNos_.count(startNo) != 0) return;  // the number is taken: the first team keeps it
         TeamRecord team{};
         NewTeam(team);
         CopyText(team.teamNo, teamNo);
@@ -150,6 +178,7 @@ private:
         team.inRun[0] = 1;
         team.reserved536 = scratch_.reserved1136;
         if (!AppendTeam(meet_, team)) return;
+        RememberTeam(meet_.teams.back());
         if (mode_ != EntriesMode::kUpdate) return;
         // A late team starts last in its class, at a position no team holds.
         AppendTeamToStartOrder(meet_, meet_.teamCount() - 1, 0);
@@ -168,7 +197,7 @@ private:
             entry.classSlot = slot;
             entry.startNo = startNo;
             entry.entered[0] = 1;
-            AppendToStartOrder(meet_, slot, index);
+            PlaceLast(slot, index);
             return;
         }
         if (index < 0) {
@@ -185,7 +214,7 @@ private:
         entry.entered[0] = 1;
         const int level = LevelOfClass(slot);
         if (level >= 0) (IsHoppClass(slot) ? dog.hoppLevel : dog.agilityLevel) = level;
-        if (mode_ == EntriesMode::kUpdate) AppendToStartOrder(meet_, slot, index);
+        if (mode_ == EntriesMode::kUpdate) PlaceLast(slot, index);
     }
 };
 
@@ -198,8 +227,26 @@ void FinishOpenedMeet(MeetState& meet) {
 
 }  // namespace
 
-EntriesImport ImportEntriesBytes(MeetState& meet, std::span<const uint8_t> bytes, EntriesMode mode) {
+std::string EntriesCountsText(const EntriesCounts& counts) {
+    std::string text = std::to_string(counts.records) + (counts.records == 1 ? " post lest" : " poster lest");
+    if (counts.skipped() == 0) return text + ".";
+    text += ", " + std::to_string(counts.skipped()) + " hoppet over:";
+    std::string sep = " ";
+    if (counts.unknownClass > 0) {
+        text += sep + std::to_string(counts.unknownClass) + " med ukjent klassekode";
+        sep = ", ";
+    }
+    if (counts.withoutMeetId > 0) text += sep + std::to_string(counts.withoutMeetId) + " uten stevne-ID (første felt tomt)";
+    return text + ".";
+}
+
+EntriesImport ImportEntriesBytes(MeetState& meet, std::span<const uint8_t> fileBytes, EntriesMode mode,
+                                 EntriesCounts* counts) {
+    EntriesCounts read;
+    if (counts == nullptr) counts = &read;
+    *counts = EntriesCounts{};
     meet.info.currentRun = 0;
+    const std::vector<uint8_t> bytes = EntriesFileText(fileBytes);
     EntriesReader reader(bytes);
     EntriesRecord record;
     // The first record decides before anything is replaced.
@@ -216,8 +263,12 @@ EntriesImport ImportEntriesBytes(MeetState& meet, std::span<const uint8_t> bytes
 
     ImportRun run(meet, mode);
     for (int number = 1; haveRecord; ++number, haveRecord = reader.Next(record)) {
+        counts->records = number;
         const std::string& meetId = record.fields[0];
-        if (meetId.empty()) continue;  // skipped, but it keeps its number
+        if (meetId.empty()) {  // skipped, but it keeps its number
+            ++counts->withoutMeetId;
+            continue;
+        }
         if (number == 1) {
             if (mode == EntriesMode::kOpen) {
                 CopyText(meet.info.meetId, meetId);
@@ -231,16 +282,16 @@ EntriesImport ImportEntriesBytes(MeetState& meet, std::span<const uint8_t> bytes
             if (mode == EntriesMode::kOpen) FinishOpenedMeet(meet);
             return EntriesImport::kRefused;
         }
-        run.Record(record);
+        if (!run.Record(record)) ++counts->unknownClass;
     }
     if (mode == EntriesMode::kOpen) FinishOpenedMeet(meet);
     return EntriesImport::kImported;
 }
 
-EntriesImport ImportEntries(MeetState& meet, const std::string& path, EntriesMode mode) {
+EntriesImport ImportEntries(MeetState& meet, const std::string& path, EntriesMode mode, EntriesCounts* counts) {
     std::vector<uint8_t> bytes;
     if (path.empty() || !ReadWholeFile(path, bytes)) return EntriesImport::kCannotOpen;
-    return ImportEntriesBytes(meet, bytes, mode);
+    return ImportEntriesBytes(meet, bytes, mode, counts);
 }
 
 }  // namespace kavalto

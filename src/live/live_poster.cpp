@@ -24,7 +24,7 @@ void Centred(PrintTarget& target, TextFont font, int y, const std::string& utf8)
 bool WriteLivePosterPdf(MeetState& meet, const std::string& address, const std::string& path) {
     PdfTarget pdf(meet);
     std::vector<uint8_t> bytes;
-    bool written = false;
+    WriteOutcome saved{WriteFailure::kCannotWrite, 0};
     const QrMatrix qr = EncodeQr(address);
     if (pdf.Ready() && qr.size > 0) {
         pdf.AddPage();
@@ -55,10 +55,10 @@ bool WriteLivePosterPdf(MeetState& meet, const std::string& address, const std::
                 "Skann koden med mobilen, eller skriv adressen i nettleseren.");
         Centred(pdf, TextFont{w / 40, false}, below + w / 12 + w / 25,
                 "Koble til stevnets trådløse nett først. Internett trengs ikke.");
-        written = pdf.Finish(bytes) && SavePdfBytes(path, bytes);
+        if (pdf.Finish(bytes)) saved = SavePdfBytes(path, bytes);
     }
-    if (!written) meet.notifier->Warn(kTextPdfSaveFailed);
-    return written;
+    if (!saved.ok()) meet.notifier->Warn(PdfFailureMessage(path, saved.error));
+    return saved.ok();
 }
 
 }  // namespace kavalto::live

@@ -60,13 +60,43 @@ bool RenameToFreeName(const std::string& from, const std::string& stem, std::str
     return false;
 }
 
+// The cause of a load failure the loader tells nothing of.
+std::string SilentFailureText(LoadFailure failure) {
+    switch (failure) {
+    case LoadFailure::kWrongMagic:
+        return "Det er ikke en stevnefil.";
+    case LoadFailure::kCannotOpen:
+        return "Filen kan ikke åpnes.";
+    default:
+        return "Filen er skadet.";
+    }
+}
+
+// What makes a file unfit to be read as a meet before a byte is read: a
+// FIFO would block the reader for good, a device never ends, and a file
+// larger than any meet would hold the window while it is read. Empty when
+// it may be read.
+std::string UnfitForReading(const std::string& path) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) return {};
+    if (S_ISDIR(info.st_mode)) return "Det er en mappe, ikke en fil.";
+    if (!S_ISREG(info.st_mode)) return "Det er ikke en vanlig fil.";
+    if (info.st_size > kLargestMeetFile) {
+        return "Filen er på " + std::to_string(info.st_size / (1024 * 1024)) +
+               " MB, større enn noe stevne kan være.";
+    }
+    return {};
+}
+
 bool TryLoad(MeetState& meet, const std::string& path, std::string& reason) {
+    reason = UnfitForReading(path);
+    if (!reason.empty()) return false;
     Notifier* operatorNotifier = meet.notifier;
     HeldWarnings held(*operatorNotifier);
     meet.notifier = &held;
     const LoadResult result = LoadMeetFile(meet, path);
     meet.notifier = operatorNotifier;
-    if (!result) reason = held.first.empty() ? "Filen kan ikke leses." : held.first;
+    if (!result) reason = held.first.empty() ? SilentFailureText(result.failure) : held.first;
     return result.ok;
 }
 
@@ -97,14 +127,14 @@ std::string AutosavePath(const std::string& dataFolder) {
     return (std::filesystem::path(dataFolder) / kAutosaveName).string();
 }
 
-bool SaveAutosave(MeetState& meet, const std::string& dataFolder) {
+WriteOutcome SaveAutosave(const MeetState& meet, const std::string& dataFolder) {
     const std::vector<uint8_t> bytes = SerializeMeet(meet);
-    return SaveAutosaveBytes(meet, dataFolder, bytes);
+    return SaveAutosaveBytes(dataFolder, bytes);
 }
 
-bool SaveAutosaveBytes(MeetState& meet, const std::string& dataFolder, std::span<const uint8_t> bytes) {
+WriteOutcome SaveAutosaveBytes(const std::string& dataFolder, std::span<const uint8_t> bytes) {
     const std::string path = AutosavePath(dataFolder);
-    return WriteFileReported(*meet.notifier, path, bytes, path + kBackupSuffix);
+    return WriteFileSafely(path, bytes, path + kBackupSuffix);
 }
 
 AutosaveStart LoadAutosaveAtStart(MeetState& meet, const std::string& dataFolder, std::string* setAsidePath) {

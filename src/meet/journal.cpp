@@ -9,6 +9,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "meet/file_error_text.h"
 #include "meet/read_file.h"
 #include "meet/safe_write.h"
 
@@ -52,7 +53,7 @@ std::vector<std::string_view> SplitTabs(std::string_view line) {
 }
 
 std::string Why(const std::string& path, int error) {
-    return "Loggen " + path + " kan ikke skrives: " + std::strerror(error) + ".";
+    return FileErrorMessage("Loggen kan ikke skrives", path, error);
 }
 
 bool WriteAll(int fd, std::string_view text) {
@@ -235,8 +236,8 @@ bool CopyJournalBeside(const std::string& dataFolder, const std::string& meetFil
         return false;
     }
     const std::string target = JournalPathBeside(meetFile);
-    if (WriteFileSafely(target, bytes) != WriteFailure::kNone) {
-        if (reason != nullptr) *reason = "Loggen " + target + " kan ikke skrives.";
+    if (const WriteOutcome written = WriteFileSafely(target, bytes); !written.ok()) {
+        if (reason != nullptr) *reason = FileErrorMessage("Loggen kan ikke skrives", target, written.error);
         return false;
     }
     return true;

@@ -43,6 +43,8 @@ inline constexpr const char* kChampion = "champion";
 inline constexpr const char* kCaciac = "caciac";
 inline constexpr const char* kReserveCaciac = "reserveCaciac";
 inline constexpr const char* kSummary = "summary";         // an import, a draw, a selection
+inline constexpr const char* kCourseLength = "courseLength";  // of the class record, in the run
+inline constexpr const char* kStandardTime = "standardTime";
 }  // namespace journal_field
 
 struct JournalLine {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "meet/meet_state.h"
+#include "meet/safe_write.h"
 
 namespace kavalto {
 
@@ -16,6 +17,9 @@ inline constexpr int32_t kMeetFileVersion = 28;
 inline constexpr int32_t kOldestMeetFileVersion = 22;
 inline constexpr char kMeetFileMagic[] = "VHX Kavalto Stevne Format";
 inline constexpr const char* kAutosaveName = "Current.agi";
+// No meet the program makes comes near this (a meet of 1500 equipages is
+// about 3 MB); a larger autosave is set aside unread.
+inline constexpr int64_t kLargestMeetFile = int64_t{256} * 1024 * 1024;
 
 enum class LoadFailure {
     kNone,
@@ -56,11 +60,13 @@ std::string AutosavePath(const std::string& dataFolder);
 // when there was nothing to keep or it could not be written (told).
 std::string KeepReplacedMeet(MeetState& meet, const std::string& dataFolder);
 // Saves "Current.agi" in the data folder; the previous good autosave is kept
-// beside it as "Current.agi.bak".
-bool SaveAutosave(MeetState& meet, const std::string& dataFolder);
+// beside it as "Current.agi.bak". Nothing is told here: the autosave runs
+// between keys, so the window shows its failure in the banner
+// (ReportBackgroundSave) and never in a message box.
+WriteOutcome SaveAutosave(const MeetState& meet, const std::string& dataFolder);
 // The same with the meet's bytes already made (SerializeMeet), for a caller
 // that keeps them to know whether the next save would change anything.
-bool SaveAutosaveBytes(MeetState& meet, const std::string& dataFolder, std::span<const uint8_t> bytes);
+WriteOutcome SaveAutosaveBytes(const std::string& dataFolder, std::span<const uint8_t> bytes);
 
 enum class AutosaveStart {
     kLoaded,

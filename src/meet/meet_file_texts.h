@@ -4,7 +4,7 @@
 namespace kavalto {
 
 inline constexpr const char* kTextCannotCreate = "Filen kan ikke opprettes";
-inline constexpr const char* kTextCannotWrite = "Filen kan ikke lagres. Sjekk at det er plass på disken.";
+inline constexpr const char* kTextCannotWrite = "Filen kan ikke lagres";
 inline constexpr const char* kTextTooOld = "For gammelt format. Kontakt VHX";
 inline constexpr const char* kTextDamaged = "Filen er skadet eller ufullstendig og kan ikke leses.";
 

@@ -113,7 +113,11 @@ template <typename Record>
 bool MakeRoom(MeetState& meet, std::vector<Record>& records, int32_t& capacity, int32_t step) {
     if (static_cast<int32_t>(records.size()) < capacity) return true;
     try {
-        records.reserve(static_cast<size_t>(capacity) + static_cast<size_t>(step));
+        // The counted capacity grows by the step; the memory behind it
+        // doubles, so a long run of appends copies each record only a few
+        // times.
+        const size_t wanted = static_cast<size_t>(capacity) + static_cast<size_t>(step);
+        if (records.capacity() < wanted) records.reserve(std::max(wanted, records.capacity() * 2));
     } catch (const std::bad_alloc&) {
         ReportOutOfMemory(*meet.notifier);
         return false;

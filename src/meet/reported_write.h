@@ -7,13 +7,18 @@
 #include <string>
 
 #include "meet/notifier.h"
+#include "meet/safe_write.h"
 
 namespace kavalto {
 
-// False, after "Filen kan ikke opprettes" or the disk-full message, when the
-// file could not be written (an empty path cannot be created); a file
-// already at the path is then intact. keepPrevious as for WriteFileSafely.
+// False, after "Filen kan ikke opprettes" or "Filen kan ikke lagres"
+// followed by the file and the cause, when the file could not be written
+// (an empty path cannot be created); a file already at the path is then
+// intact. keepPrevious as for WriteFileSafely.
 bool WriteFileReported(Notifier& notifier, const std::string& path, std::span<const uint8_t> bytes,
                        const std::string& keepPrevious = {});
+
+// The operator's message for a failed write of the file at path.
+std::string WriteFailureMessage(const WriteOutcome& outcome, const std::string& path);
 
 }  // namespace kavalto

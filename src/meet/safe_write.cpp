@@ -30,16 +30,36 @@ int CreateTemp(const std::string& path, std::string& tempPath) {
     return -1;
 }
 
-bool WriteAll(int fd, std::span<const uint8_t> bytes) {
+// The error number of the first failing step; 0 when all went well.
+int WriteAll(int fd, std::span<const uint8_t> bytes) {
     size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return false;
+            return errno;
         }
-        if (n == 0) return false;
+        if (n == 0) return ENOSPC;
         done += static_cast<size_t>(n);
+    }
+    return 0;
+}
+
+int SyncAndClose(int fd) {
+    int error = fsync(fd) == 0 ? 0 : errno;
+    if (close(fd) != 0 && error == 0) error = errno;
+    return error;
+}
+
+// "<name>.tmp-<digits>-<digits>", the names TempName makes.
+bool IsTemporaryName(const std::string& name) {
+    const size_t mark = name.rfind(".tmp-");
+    if (mark == std::string::npos || mark == 0) return false;
+    const std::string tail = name.substr(mark + 5);
+    const size_t dash = tail.find('-');
+    if (dash == std::string::npos || dash == 0 || dash + 1 == tail.size()) return false;
+    for (size_t i = 0; i < tail.size(); ++i) {
+        if (i != dash && (tail[i] < '0' || tail[i] > '9')) return false;
     }
     return true;
 }
@@ -74,19 +94,22 @@ void KeepPreviousCopy(const std::string& path, const std::string& keepPrevious) 
 
 }  // namespace
 
-WriteFailure WriteFileSafely(const std::string& path, std::span<const uint8_t> bytes,
+WriteOutcome WriteFileSafely(const std::string& path, std::span<const uint8_t> bytes,
                              const std::string& keepPrevious) {
-    if (path.empty()) return WriteFailure::kCannotCreate;
+    if (path.empty()) return {WriteFailure::kCannotCreate, 0};
     std::string tempPath;
     const int fd = CreateTemp(path, tempPath);
-    if (fd < 0) return WriteFailure::kCannotCreate;
+    if (fd < 0) return {WriteFailure::kCannotCreate, errno};
 
-    bool written = WriteAll(fd, bytes);
-    written = written && fsync(fd) == 0;
-    written = (close(fd) == 0) && written;
-    if (!written) {
+    int error = WriteAll(fd, bytes);
+    if (error != 0) {
+        close(fd);
+    } else {
+        error = SyncAndClose(fd);
+    }
+    if (error != 0) {
         unlink(tempPath.c_str());
-        return WriteFailure::kCannotWrite;
+        return {WriteFailure::kCannotWrite, error};
     }
 
     struct stat existing {};
@@ -94,11 +117,23 @@ WriteFailure WriteFileSafely(const std::string& path, std::span<const uint8_t> b
         KeepPreviousCopy(path, keepPrevious);
     }
     if (rename(tempPath.c_str(), path.c_str()) != 0) {
+        error = errno;
         unlink(tempPath.c_str());
-        return WriteFailure::kCannotWrite;
+        return {WriteFailure::kCannotWrite, error};
     }
     SyncFolder(FolderOf(path));
-    return WriteFailure::kNone;
+    return {};
+}
+
+int RemoveLeftoverTemporaryFiles(const std::string& folder) {
+    std::error_code failed;
+    int removed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, failed)) {
+        const std::string name = entry.path().filename().string();
+        if (!IsTemporaryName(name) || !entry.is_regular_file(failed)) continue;
+        if (unlink(entry.path().c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 }  // namespace kavalto

@@ -11,7 +11,11 @@
 #include <ctime>
 #include <vector>
 
+#include <string>
+
+#include "meet/journal.h"
 #include "meet/records.h"
+#include "rules/journal_apply.h"
 #include "ui/page.h"
 
 namespace kavalto {
@@ -88,6 +92,18 @@ struct SavedMeet {
     std::timespec modified{};
 };
 
+// One change of a result as the operator made it (a time typed, a key, a
+// button): its journal lines, undone and redone together.
+using ResultStep = std::vector<JournalLine>;
+
+// A result about to change: the entry's result before it.
+struct ResultEdit {
+    int32_t equipage = -1;
+    int32_t classSlot = -1;
+    int32_t run = -1;
+    EntryResult before;
+};
+
 struct State {
     bool inputsEnabled = false;   // course length and standard time are both set
     bool inputsShown = true;      // what the result controls were last set to
@@ -100,6 +116,18 @@ struct State {
     bool choosing = false;        // the participant chooser was opened from here
     int32_t followed = -1;        // the starter the results list was last scrolled to
     SavedMeet saved;
+    // Since the program started, in any class; a new change clears redo.
+    std::vector<ResultStep> undo;
+    std::vector<ResultStep> redo;
+    // What the page has to tell (a value it could not read, a jump, an
+    // undo); shown in the status line until the starter or class changes.
+    std::string note;
+    bool noteWarns = false;
+    int32_t noteEquipage = -1;    // the starter the note belongs to
+    int32_t noteClass = -1;
+    // A typed value that could not be read, kept open in its field.
+    int32_t badField = -1;
+    std::string statusShown;      // the status line as last drawn (UTF-8)
 };
 
 // ---- the run and the class (during_meet_starter.cpp)
@@ -137,13 +165,35 @@ void SaveMeet(PageContext& page, State& state);
 void ResultKey(PageContext& page, State& state, PageEventType key);
 void ResultButton(PageContext& page, State& state, int32_t id);
 void AwardPressed(PageContext& page, State& state, int32_t id);
-void FieldCommitted(PageContext& page, State& state, int32_t id);
+void FieldCommitted(PageContext& page, State& state, int32_t id, int32_t param);
 // The navigation buttons (and the arrows as 4045 and 4044).
 void Navigate(PageContext& page, State& state, int32_t id);
 // A row of results ended (Enter or Tab): the next starter, its "Tid" open.
 void Advance(PageContext& page, State& state);
 // standardTime x percent / 100 in 64 bits, held at the largest 32-bit value.
 int32_t MaximumTime(int32_t standardTime, int32_t percent);
+
+// ---- the journal, undo and redo (during_meet_changes.cpp)
+
+ResultEdit BeginResultEdit(PageContext& page);
+// The entry's result since BeginResultEdit: its journal lines appended
+// (before the autosave that follows), one undo step, the redo list cleared.
+void FinishResultEdit(PageContext& page, State& state, const ResultEdit& edit, const char* source);
+// Ctrl+Z and Ctrl+Y (Ctrl+Shift+Z): what is typed and not committed is
+// dropped, the step is set back (or again), its class and starter shown,
+// journaled and autosaved, and told in the status line.
+void Undo(PageContext& page, State& state);
+void Redo(PageContext& page, State& state);
+// A note for the status line about the current starter.
+void SetNote(PageContext& page, State& state, std::string text, bool warns);
+// The starter now shown has a result: told in the status line, "Tid" framed.
+std::string ResultNote(PageContext& page);
+// A change of the class record's course data ("Banelengde", "Standard Tid")
+// journaled; no undo.
+void JournalCourseData(PageContext& page, State& state, const char* field, const std::string& from,
+                       const std::string& to);
+// Lines the journal could not take are reported here, in one place.
+void ReportJournalFault(PageContext& page, State& state, const std::string& reason);
 
 // ---- the list panel and the status line (during_meet_list.cpp)
 
@@ -155,6 +205,8 @@ void PaintPage(PageContext& page, State& state);
 // again and shown at once, without composing the whole window (what else
 // changed, fields, boxes and buttons, drew itself).
 void RefreshResults(PageContext& page, State& state);
+// The status line alone drawn again (a note), with the frame of "Tid".
+void RefreshStatusLine(PageContext& page, State& state);
 
 // ---- print popups and the big screen (during_meet_print.cpp)
 

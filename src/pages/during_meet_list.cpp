@@ -85,16 +85,34 @@ void CopyCell(ListCell& cell, const char* text) {
     std::snprintf(cell.text, sizeof cell.text, "%s", text);
 }
 
-std::string StatusText(PageContext& page, State& state, int32_t starters, bool& warning) {
+// A note of the page about the starter now shown, or about none.
+bool NoteShown(const State& state, const MeetState& meet) {
+    if (state.note.empty()) return false;
+    return state.noteEquipage < 0 ||
+           (state.noteEquipage == meet.currentEquipage && state.noteClass == meet.currentClass);
+}
+
+std::string StatusText(PageContext& page, State& state, int32_t starters, bool& warning, bool& note) {
     MeetState& meet = page.app.meet;
     warning = false;
+    note = false;
     // What a file operation just did comes first, while it is shown.
     if (!page.ui.notice.empty()) return page.ui.notice;
     if (state.noClasses) return ListWord(meet, kNoClassesText);
-    if (starters == 0) return ListWord(meet, kNoStartersText);
+    if (starters == 0) return NoteShown(state, meet) ? (note = true, state.note) : ListWord(meet, kNoStartersText);
     if (!state.inputsEnabled) {
         warning = true;
         return ListWord(meet, kCourseDataFirst);
+    }
+    if (NoteShown(state, meet)) {
+        note = true;
+        warning = state.noteWarns;
+        return state.note;
+    }
+    // Typing here would replace a result: said before a key is pressed.
+    if (std::string had = ResultNote(page); !had.empty()) {
+        note = true;
+        return had;
     }
     if (NextWithoutResult(meet, -1) < 0) return ListWord(meet, kClassDoneText);
     char text[240];
@@ -155,12 +173,20 @@ Rect StatusLineArea(const GridMetrics& g) {
 void DrawStatusLine(PageContext& page, State& state, int32_t starters) {
     const GridMetrics& g = page.ui.grid;
     bool warning = false;
-    std::string status = StatusText(page, state, starters, warning);
+    bool note = false;
+    std::string status = StatusText(page, state, starters, warning, note);
+    // The page's notes are UTF-8; the table's texts are drawn as they are.
+    state.statusShown = note ? status : Cp1252ToUtf8(status);
+    if (note) status = Utf8ToCp1252(status);
     // The live results' address (or why they stopped) after the page's own words.
     const std::string live = LiveResultsStatus();
-    if (!live.empty()) status += "     " + Utf8ToCp1252(live);
+    if (!live.empty()) {
+        status += "     " + Utf8ToCp1252(live);
+        state.statusShown += "     " + live;
+    }
     const Colour colour = warning ? kOrange : page.ui.skin.colours.obsText;
-    const int32_t size = g.normalFontSize + (warning ? 4 : 0);
+    // A note keeps the normal size, so a long one stays on the line.
+    const int32_t size = g.normalFontSize + (warning && !note ? 4 : 0);
     DrawText(page.ui.screen, colour, true, size, g.columnX[20], g.rowY[1], status);
 }
 
@@ -260,6 +286,8 @@ void PaintPage(PageContext& page, State& state) {
 
 void RefreshResults(PageContext& page, State& state) {
     const int32_t starters = state.noClasses ? 0 : Starters(page.app.meet);
+    // Typing into "Tid" now would replace a result: framed.
+    SetWarned(page.widgets, page.ui, kTime, starters > 0 && !ResultNote(page).empty());
     // An open drop-down lies over the list: the whole window then.
     if (page.ui.painting || starters == 0 || !page.panel.shown || DropDownOpen(page.widgets)) {
         return RequestRepaint(page.ui);
@@ -269,6 +297,15 @@ void RefreshResults(PageContext& page, State& state) {
     DrawStatusLine(page, state, starters);
     Present(page.ui, area);
     DrawResults(page, state);
+}
+
+void RefreshStatusLine(PageContext& page, State& state) {
+    const int32_t starters = state.noClasses ? 0 : Starters(page.app.meet);
+    if (page.ui.painting || DropDownOpen(page.widgets)) return RequestRepaint(page.ui);
+    const Rect area = StatusLineArea(page.ui.grid);
+    RestoreBackground(page.ui, area);
+    DrawStatusLine(page, state, starters);
+    Present(page.ui, area);
 }
 
 }  // namespace kavalto::during_meet

@@ -27,6 +27,7 @@ enum : int32_t {
     kThisEquipage = 448,      // "Denne Ekvipasjens"
     kThisTeam = 451,          // "For dette Laget"
     kThisClass = 452,         // "Denne Klassen"
+    kCorrections = 690,       // "Rettelser denne klassen"
     kLivePoster = 461,        // "Plakat Live Resultater"
     kFirstJudge = 401,        // the judges list, 401..410
     kLastJudge = 410,
@@ -61,12 +62,15 @@ void OpenPrintPopup(PageContext& page, State&, int32_t id) {
     case kResults:
     case kCombinedResults: {
         const uint8_t thisClass = id == kResults || CombinedAvailable(meet, meet.currentClass) ? 1 : 0;
-        // The poster has the live results' address: offered while the server runs.
+        // The poster has the live results' address: offered while the server
+        // runs. "Resultater" ends with the class's corrections form.
         LiveResults* live = ProgramLiveResults();
         const bool poster = id == kResults && live != nullptr && live->Running();
-        const PopupEntry entries[] = {{kAllClasses, 0, 0, 1}, {kThisClass, 0, 0, thisClass}, {kChooseClass, 0, 0, 1},
-                                      {kLivePoster, 0, 0, 1}};
-        return Open(page, id, kWhichLists, entries, poster ? 4 : 3);
+        PopupEntry entries[5] = {{kAllClasses, 0, 0, 1}, {kThisClass, 0, 0, thisClass}, {kChooseClass, 0, 0, 1}};
+        int32_t count = 3;
+        if (poster) entries[count++] = PopupEntry{kLivePoster, 0, 0, 1};
+        if (id == kResults) entries[count++] = PopupEntry{kCorrections, 0, 0, 1};
+        return Open(page, id, kWhichLists, entries, count);
     }
     case kCritique: {
         const int32_t first = IsTeamClass(meet.currentClass) ? kThisTeam : kThisEquipage;
@@ -106,6 +110,8 @@ void PopupChoice(PageContext& page, State&, int32_t popupId, int32_t code) {
         request.judge = code - kFirstJudge;
     } else if (code == kAllClasses) {
         request.all = true;
+    } else if (code == kCorrections && popupId == kResults) {
+        request.kind = kPrintCorrections;
     } else if (code == kThisClass) {
         if (combined && !CombinedAvailable(meet, meet.currentClass)) return;
         request.byClass = critique;

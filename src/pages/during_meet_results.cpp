@@ -6,6 +6,8 @@
 #include <limits>
 
 #include "app/app_state.h"
+#include "app/cp1252.h"
+#include "meet/text_field.h"
 #include "meet/class_catalogue.h"
 #include "pages/during_meet.h"
 #include "pages/page_kit.h"
@@ -32,9 +34,11 @@ bool ScoreCurrent(PageContext& page) {
     return true;
 }
 
-void StoreScore(PageContext& page, State& state) {
+// The score into the record, its journal lines, then the autosave.
+void StoreScore(PageContext& page, State& state, const ResultEdit& edit, const char* source) {
     MeetState& meet = page.app.meet;
     StoreRunScore(meet, meet.currentEquipage, meet.currentClass);
+    FinishResultEdit(page, state, edit, source);
     SaveMeet(page, state);
     // A result given or taken back changes who is still to run.
     SearchNextStarter(page, state, -1);
@@ -57,23 +61,75 @@ bool RowEndFollows(const UiContext& ui, int32_t id) {
     return false;
 }
 
-void ResultTyped(PageContext& page, State& state, int32_t id) {
+// The row does not end: the operator stays with the value typed.
+void DropRowEnd(UiContext& ui, int32_t id) {
+    std::erase_if(ui.pending, [id](const QueuedEvent& queued) {
+        return queued.event.type == kEventEntryComplete && queued.event.id == id;
+    });
+}
+
+std::string Unreadable(int32_t id, const std::string& text) {
+    const char* what = id == kTime ? "Ugyldig tid" : id == kFaults ? "Ugyldig antall feil"
+                     : id == kRefusals ? "Ugyldig antall vegringer" : "Ugyldig startnummer";
+    return std::string(what) + ": " + (text.empty() ? "feltet er tomt" : Cp1252ToUtf8(text));
+}
+
+// The field opened again with what was typed, marked, so a new value
+// replaces it.
+void KeepTyped(PageContext& page, int32_t id, const std::string& text) {
+    SetText(page.widgets, page.ui, id, std::string_view(text));
+    BeginEditSelected(page.widgets, page.ui, id);
+}
+
+// A value typed that cannot be read is never taken, nor dropped without a
+// word: Enter or Tab keep it open to be put right, Esc shows the recorded
+// value again, any other way out shows the recorded value and says the
+// value was not stored.
+void TypedUnreadable(PageContext& page, State& state, int32_t id, const std::string& text, int32_t recorded,
+                     int32_t param) {
+    const std::string told = Unreadable(id, text);
+    if (RowEndFollows(page.ui, id)) {
+        DropRowEnd(page.ui, id);
+        state.badField = id;
+        SetNote(page, state, told, true);
+        return KeepTyped(page, id, text);
+    }
+    SetText(page.widgets, page.ui, id, recorded);
+    const bool escaped = param == kCommittedByEscape;
+    if (escaped && state.badField == id) {
+        // The operator gave up on it: the recorded value is what counts.
+        state.badField = -1;
+        return SetNote(page, state, "", false);
+    }
+    state.badField = -1;
+    SetNote(page, state, told + " – ikke lagret", true);
+    // Told whichever starter is shown next.
+    state.noteEquipage = -1;
+}
+
+void ResultTyped(PageContext& page, State& state, int32_t id, int32_t param) {
     if (!ScoreCurrent(page)) return;
+    const ResultEdit edit = BeginResultEdit(page);
     RunScore& score = page.app.meet.runScore;
     const std::string text = GetText(page.widgets, id);
-    const std::optional<int32_t> value = id == kTime ? TypedTime(text) : TypedCount(text);
+    const std::optional<int32_t> value = id == kTime ? WholeTypedTime(text) : WholeTypedCount(text);
     int32_t& field = id == kTime ? score.time : id == kFaults ? score.faults : score.refusals;
-    if (value) field = *value;
-    // Shown back as the record holds it (a refused number as before).
+    if (!value) return TypedUnreadable(page, state, id, text, field, param);
+    if (state.badField == id) {
+        state.badField = -1;
+        SetNote(page, state, "", false);
+    }
+    field = *value;
+    // Shown back as the record holds it (38.521 as 38.52).
     SetText(page.widgets, page.ui, id, field);
-    if (!value) return;
     if (RowEndFollows(page.ui, id)) {
         // Enter or Tab ended the row: the next starter is shown at once, and
         // that saves the meet and draws the results.
         StoreRunScore(page.app.meet, page.app.meet.currentEquipage, page.app.meet.currentClass);
+        FinishResultEdit(page, state, edit, journal_source::kKey);
         return;
     }
-    StoreScore(page, state);
+    StoreScore(page, state, edit, journal_source::kKey);
 }
 
 // The entry of the start number typed: first in the current class, then in
@@ -108,29 +164,57 @@ Found FindStartNumber(MeetState& meet, int32_t number) {
     return found;
 }
 
-void StartNumberTyped(PageContext& page, State& state) {
+// The current starter's own start number back in the field.
+void ShowOwnStartNumber(PageContext& page) {
     MeetState& meet = page.app.meet;
-    const std::optional<int32_t> number = TypedCount(GetText(page.widgets, kStartNo));
+    const int32_t run = Run(meet);
+    if (run >= 0 && Starters(meet) > 0 && IsEquipageIndex(meet, meet.currentEquipage)) {
+        const ClassEntry& entry =
+            meet.equipages[static_cast<size_t>(meet.currentEquipage)].entries[EntryOfClass(meet.currentClass)];
+        SetText(page.widgets, page.ui, kStartNo, entry.startNo);
+    } else {
+        ClearText(page.widgets, page.ui, kStartNo);
+    }
+}
+
+// A start number typed: the jump to its starter, told in the status line
+// when it goes into another class or finds nobody. After Enter ("Tid"
+// already open for the starter shown) a number that leads nowhere stays in
+// "St.Nr.", marked, so the next figures typed are not taken as a time for
+// the wrong dog.
+void StartNumberTyped(PageContext& page, State& state, int32_t param) {
+    MeetState& meet = page.app.meet;
+    const std::string text = GetText(page.widgets, kStartNo);
+    const bool entered = EditingField(page.widgets) == kTime;
+    const std::optional<int32_t> number = WholeTypedCount(text);
+    const bool blank = text.find_first_not_of(" \t") == std::string::npos;
     const Found found = number && *number != 0 ? FindStartNumber(meet, *number) : Found{};
     if (found.equipage < 0) {
-        // Back to the current starter's own number.
-        const int32_t run = Run(meet);
-        const bool starter = run >= 0 && Starters(meet) > 0 && IsEquipageIndex(meet, meet.currentEquipage);
-        const int32_t own =
-            starter ? meet.equipages[static_cast<size_t>(meet.currentEquipage)].entries[EntryOfClass(meet.currentClass)].startNo : 0;
-        if (starter) {
-            SetText(page.widgets, page.ui, kStartNo, own);
-        } else {
-            ClearText(page.widgets, page.ui, kStartNo);
+        if (blank) {
+            ShowOwnStartNumber(page);
+            return RequestRepaint(page.ui);
         }
-        RequestRepaint(page.ui);
-        return;
+        const std::string told = number ? "Startnummer " + std::to_string(*number) + " finnes ikke i dette løpet"
+                                        : Unreadable(kStartNo, text);
+        if (entered && param != kCommittedByEscape) {
+            KeepTyped(page, kStartNo, text);
+        } else {
+            ShowOwnStartNumber(page);
+        }
+        SetNote(page, state, told, true);
+        return RequestRepaint(page.ui);
     }
     const bool otherClass = found.slot != meet.currentClass;
     meet.currentClass = found.slot;
     state.currentPosition = std::max(PositionOf(meet, found.equipage), 0);
     if (otherClass) ChangeClass(page, state);
     ShowStarter(page, state, false);
+    if (otherClass) {
+        SetNote(page, state,
+                "Startnummer " + std::to_string(*number) + " er i " + Cp1252ToUtf8(FieldText(meet.classLongName[found.slot])) +
+                    ": byttet til den klassen",
+                true);
+    }
 }
 
 void CourseLengthTyped(PageContext& page, State& state) {
@@ -139,6 +223,8 @@ void CourseLengthTyped(PageContext& page, State& state) {
     if (run < 0 || !IsClassSlot(meet.currentClass)) return;
     ClassRecord& c = meet.classes[static_cast<size_t>(meet.currentClass)];
     if (const std::optional<int32_t> value = TypedCount(GetText(page.widgets, kCourseLength))) {
+        JournalCourseData(page, state, journal_field::kCourseLength, std::to_string(c.courseLength[run]),
+                          std::to_string(*value));
         c.courseLength[run] = *value;
         SaveMeet(page, state);
     }
@@ -155,6 +241,8 @@ void StandardTimeTyped(PageContext& page, State& state) {
     ClassRecord& c = meet.classes[static_cast<size_t>(meet.currentClass)];
     const std::optional<int32_t> value = TypedTime(GetText(page.widgets, kStandardTime));
     if (value) {
+        JournalCourseData(page, state, journal_field::kStandardTime, FormatHundredths(c.standardTime[run]),
+                          FormatHundredths(*value));
         c.standardTime[run] = *value;
         c.maxTime[run] = MaximumTime(c.standardTime[run], c.maxTimePercent);
     }
@@ -177,6 +265,7 @@ int32_t MaximumTime(int32_t standardTime, int32_t percent) {
 
 void ResultKey(PageContext& page, State& state, PageEventType key) {
     if (state.noClasses || !ScoreCurrent(page)) return;
+    const ResultEdit edit = BeginResultEdit(page);
     RunScore& score = page.app.meet.runScore;
     switch (key) {
     case kEventRefusal:
@@ -196,11 +285,12 @@ void ResultKey(PageContext& page, State& state, PageEventType key) {
     default:
         return;
     }
-    StoreScore(page, state);
+    StoreScore(page, state, edit, journal_source::kKey);
 }
 
 void ResultButton(PageContext& page, State& state, int32_t id) {
     if (!ScoreCurrent(page)) return;
+    const ResultEdit edit = BeginResultEdit(page);
     RunScore& score = page.app.meet.runScore;
     switch (id) {
     case kAddFault:
@@ -218,7 +308,7 @@ void ResultButton(PageContext& page, State& state, int32_t id) {
     default:
         return;
     }
-    StoreScore(page, state);
+    StoreScore(page, state, edit, journal_source::kButton);
 }
 
 void AwardPressed(PageContext& page, State& state, int32_t id) {
@@ -229,23 +319,25 @@ void AwardPressed(PageContext& page, State& state, int32_t id) {
         if (b.id == id) button = &b;
     }
     if (button == nullptr) return;
+    const ResultEdit edit = BeginResultEdit(page);
     ClassEntry& entry = meet.equipages[static_cast<size_t>(meet.currentEquipage)].entries[EntryOfClass(meet.currentClass)];
     entry.awards[button->award] = IsPressed(page.bar, id) ? 1 : 0;
     const bool shown = IsClubMeet(meet) && LevelOfClass(entry.classSlot) == 2 && entry.awards[button->award] != 0;
     SetPressed(page, id, shown);
+    FinishResultEdit(page, state, edit, journal_source::kButton);
     SaveMeet(page, state);
     RequestRepaint(page.ui);
 }
 
-void FieldCommitted(PageContext& page, State& state, int32_t id) {
+void FieldCommitted(PageContext& page, State& state, int32_t id, int32_t param) {
     if (state.noClasses) return;
     switch (id) {
     case kStartNo:
-        return StartNumberTyped(page, state);
+        return StartNumberTyped(page, state, param);
     case kTime:
     case kFaults:
     case kRefusals:
-        return ResultTyped(page, state, id);
+        return ResultTyped(page, state, id, param);
     case kCourseLength:
         return CourseLengthTyped(page, state);
     case kStandardTime:

@@ -18,6 +18,7 @@
 #include "ui/button_drawing.h"
 #include "ui/ui_context.h"
 #include "ui/widget_set.h"
+#include "ui/window_banner.h"
 
 namespace kavalto::during_meet {
 namespace {
@@ -82,6 +83,7 @@ void ShowNoStarter(PageContext& page, State& state, int32_t run) {
     for (const int32_t id : kResultFields) ClearText(page.widgets, page.ui, id);
     SetPressed(page, kDisqualified, false);
     SetPressed(page, kNotPresent, false);
+    SetWarned(page.widgets, page.ui, kTime, false);
     SaveMeet(page, state);
     EnableResultControls(page, state, false);
     EnableNavigation(page, state, 0);
@@ -165,7 +167,7 @@ void SaveMeet(PageContext& page, State& state) {
     SavedMeet& saved = state.saved;
     if (bytes == saved.bytes && SameFile(saved, path)) return;
     saved.bytes.clear();
-    if (!SaveAutosaveBytes(meet, page.app.dataFolder, bytes)) return;
+    if (!ReportBackgroundSave(page.ui, path, SaveAutosaveBytes(page.app.dataFolder, bytes))) return;
     struct stat info {};
     if (stat(path.c_str(), &info) != 0) return;
     saved.bytes = std::move(bytes);
@@ -264,12 +266,17 @@ void ShowStarter(PageContext& page, State& state, bool openTime) {
     ScoreRun(meet, run, equipage, kind, slot);
     const RunScore score = meet.runScore;
     // A starter without a time gets an empty "Tid" to type into.
-    const bool typing = openTime || EditingField(page.widgets) == kTime;
+    const bool editingTime = EditingField(page.widgets) == kTime;
+    const bool typing = openTime || editingTime;
     if (score.time == 0 && typing) {
         SetText(page.widgets, page.ui, kTime, std::string_view());
     } else {
         SetText(page.widgets, page.ui, kTime, score.time);
     }
+    // "Tid" already open (Enter in "St.Nr." moved on to it before the jump)
+    // now holds this starter's time: marked, so typing replaces it.
+    if (editingTime && score.time != 0) BeginEditSelected(page.widgets, page.ui, kTime);
+    state.badField = -1;
     SetText(page.widgets, page.ui, kFaults, score.faults);
     SetText(page.widgets, page.ui, kRefusals, score.refusals);
     SetPressed(page, kDisqualified, score.disqualified != 0);

@@ -1,10 +1,14 @@
 // Page 3: the equipage's classes, its size, levels and sex, the season
 // mark, and new and deleted equipages.
+#include <string>
+
 #include "app/app_state.h"
 #include "app/text_tables.h"
 #include "meet/class_catalogue.h"
+#include "meet/journal.h"
 #include "meet/text_field.h"
 #include "pages/equipage_page.h"
+#include "pages/page_journal.h"
 #include "pages/page_kit.h"
 #include "platform/platform.h"
 #include "rules/equipage_changes.h"
@@ -172,6 +176,8 @@ void DrawNewStartOrder(PageContext& page, State& state) {
     if (ShownEquipage(page) == nullptr) return;
     if (!PageNotifier(page).Ask(kAskDraw)) return RequestRepaint(page.ui);
     DrawStartNumbers(Meet(page));
+    JournalSummary(page, journal_source::kDraw,
+                   "nye startnumre og startrekkefølge for " + std::to_string(Meet(page).equipageCount()) + " ekvipasjer");
     ShowEquipage(page, state);
     Autosave(page);
     RequestRepaint(page.ui);

@@ -9,6 +9,7 @@
 #include "exchange/club_results.h"
 #include "exchange/file_confirmations.h"
 #include "exchange/ring_results.h"
+#include "meet/journal.h"
 #include "meet/meet_file.h"
 #include "meet/run_scope.h"
 #include "meet/text_field.h"
@@ -108,6 +109,18 @@ void SaveClubResults(PageContext& page) {
            [](const MeetState&, const std::string& path) { return ClubResultsSavedText(path); });
 }
 
+// A saved meet takes its journal along: X.ags gets X.log beside it.
+void SaveMeetWithJournal(PageContext& page) {
+    const std::string& folder = page.app.dataFolder;
+    SaveTo(page, FileKind::kMeet, [&folder](MeetState& meet, const std::string& path) {
+        if (!SaveMeetFile(meet, path)) return false;
+        std::string reason;
+        if (CopyJournalBeside(folder, path, &reason)) return true;
+        meet.notifier->Warn(reason);
+        return false;
+    }, [](const MeetState&, const std::string& path) { return MeetSavedText(path); });
+}
+
 // The sheet of the page's run; the meet's own run is put back after the
 // print list has taken the request.
 void PrintStatistics(PageContext& page, const State& state) {
@@ -127,9 +140,7 @@ void ShowRun(PageContext& page, State& state, int32_t run) {
 void Handle(PageContext& page, State& state, const PageEvent& event) {
     if (event.type != kEventButton) return;
     switch (event.id) {
-    case kSaveMeet:
-        return SaveTo(page, FileKind::kMeet, SaveMeetFile,
-                      [](const MeetState&, const std::string& path) { return MeetSavedText(path); });
+    case kSaveMeet: return SaveMeetWithJournal(page);
     case kSaveRing: return SaveTo(page, FileKind::kResults, SaveRingResults, RingResultsSavedText);
     case kSaveClub: return SaveClubResults(page);
     case kMail: return page.host.SwitchPage(kPageMail);

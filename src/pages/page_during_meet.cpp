@@ -74,11 +74,16 @@ constexpr LayoutItem kItems[] = {
 
 // Enter in "St.Nr." goes on to "Tid"; Tab in "Vegr." ends the row; Tab from
 // "Banelengde" leads to "Standard Tid", which Tab otherwise passes by.
+// The result fields keep whatever is typed, so a slip ("4O.11") is told
+// rather than quietly read as another value, and pass Ctrl+Z and Ctrl+Y on
+// to the page's undo and redo.
 constexpr FieldFlags kFieldFlags[] = {
-    {.id = kCourseLength, .nextField = kStandardTime},
-    {.id = kStandardTime, .inTabOrder = false},
-    {.id = kStartNo, .enterAdvances = true},
-    {.id = kRefusals, .tabCompletes = true},
+    {.id = kCourseLength, .nextField = kStandardTime, .undoKeys = true},
+    {.id = kStandardTime, .inTabOrder = false, .undoKeys = true},
+    {.id = kStartNo, .enterAdvances = true, .keepsLetters = true, .undoKeys = true},
+    {.id = kTime, .keepsLetters = true, .undoKeys = true},
+    {.id = kFaults, .keepsLetters = true, .undoKeys = true},
+    {.id = kRefusals, .tabCompletes = true, .keepsLetters = true, .undoKeys = true},
 };
 
 constexpr int32_t kPageButtons[] = {
@@ -245,12 +250,16 @@ void Handle(PageContext& page, State& state, const PageEvent& event) {
         if (event.id == kTime || event.id == kFaults || event.id == kRefusals) Advance(page, state);
         return;
     case kEventFieldCommitted:
-        return FieldCommitted(page, state, event.id);
+        return FieldCommitted(page, state, event.id, event.param);
     case kEventRefusal:
     case kEventFault:
     case kEventDisqualify:
     case kEventNotPresent:
         return ResultKey(page, state, event.type);
+    case kEventUndo:
+        return Undo(page, state);
+    case kEventRedo:
+        return Redo(page, state);
     default:
         return;
     }
@@ -266,6 +275,10 @@ void Key(PageContext& page, State& state, PageKey key) {
         // From the keyboard alone: Enter opens the current starter's "Tid".
         if (!state.noClasses && Starters(page.app.meet) > 0) ShowStarter(page, state, true);
         return;
+    case PageKey::kUndo:
+        return Undo(page, state);
+    case PageKey::kRedo:
+        return Redo(page, state);
     default:
         return;
     }

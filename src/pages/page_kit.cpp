@@ -9,6 +9,7 @@
 #include "ui/button_bar.h"
 #include "ui/ui_context.h"
 #include "ui/widget_set.h"
+#include "ui/window_banner.h"
 
 namespace kavalto {
 
@@ -20,6 +21,8 @@ void ApplyFieldFlags(PageContext& page, std::span<const FieldFlags> fields) {
         field->tabCompletes = flags.tabCompletes ? 1 : 0;
         field->enterAdvances = flags.enterAdvances ? 1 : 0;
         field->nextField = flags.nextField;
+        field->keepsLetters = flags.keepsLetters ? 1 : 0;
+        field->undoKeys = flags.undoKeys ? 1 : 0;
     }
 }
 
@@ -52,7 +55,10 @@ void ShowEmptyMode(PageContext& page, bool& emptyMode, bool empty) {
     EnableAll(page.widgets, page.ui, !empty);
 }
 
-bool Autosave(PageContext& page) { return SaveAutosave(page.app.meet, page.app.dataFolder); }
+bool Autosave(PageContext& page) {
+    const WriteOutcome outcome = SaveAutosave(page.app.meet, page.app.dataFolder);
+    return ReportBackgroundSave(page.ui, AutosavePath(page.app.dataFolder), outcome);
+}
 
 void ConfirmImport(PageContext& page, const char* source, const std::string& summary) {
     std::string reason;

@@ -147,6 +147,8 @@ struct FieldFlags {
     bool tabCompletes = false;   // Tab ends the entry (event 17) instead of moving on
     bool enterAdvances = false;  // Enter moves on instead of ending the entry
     int32_t nextField = 0;       // Tab leads to this field; 0 = the next in the tab order
+    bool keepsLetters = false;   // a number or time field keeps every character typed
+    bool undoKeys = false;       // Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z reach the page while editing
 };
 void ApplyFieldFlags(PageContext& page, std::span<const FieldFlags> fields);
 
@@ -211,7 +213,8 @@ bool StoreField(PageContext& page, const FieldBinding<Record> (&fields)[N], int3
 // flag of what it shows now.
 void ShowEmptyMode(PageContext& page, bool& emptyMode, bool empty);
 
-// "Current.agi" written now; false (the operator told) when it could not be.
+// "Current.agi" written now; false when it could not be (the window's
+// banner says so until a later autosave succeeds; no message box).
 bool Autosave(PageContext& page);
 // An import has changed the meet: its summary (UTF-8) on the status line
 // and as one line of the journal, with the source (journal_source::...).

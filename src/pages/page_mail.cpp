@@ -33,6 +33,7 @@
 #include "ui/text_drawing.h"
 #include "ui/ui_context.h"
 #include "ui/widget_set.h"
+#include "ui/window_banner.h"
 
 namespace kavalto {
 namespace {
@@ -409,6 +410,7 @@ struct MailJob {
     // Filled by the thread.
     bool pdfMade = false;
     std::vector<std::string> warnings;
+    WriteOutcome autosave;
 };
 
 int32_t& JobStatus(MailJob& job) {
@@ -435,7 +437,7 @@ MailResult RunMailJob(MailJob& job) {
         result = mail.Send();
         JobStatus(job) = result.sent ? kSent : kFailed;
     }
-    SaveAutosave(job.meet, job.dataFolder);
+    job.autosave = SaveAutosave(job.meet, job.dataFolder);
     job.warnings = std::move(held.warnings);
     return result;
 }
@@ -483,6 +485,7 @@ void SendOneMail(PageContext& page, State& state, const MailSettings& settings, 
     MailSending sending([job] { return RunMailJob(*job); });
     const MailResult result = AwaitMail(page, state, sending);
     for (const std::string& warning : job->warnings) PageNotifier(page).Warn(warning);
+    ReportBackgroundSave(page.ui, AutosavePath(page.app.dataFolder), job->autosave);
     if (!job->pdfMade) {
         state.mailAbort = true;
         return;

@@ -6,10 +6,12 @@
 #include "exchange/entries_import.h"
 #include "exchange/entries_review.h"
 #include "exchange/file_confirmations.h"
+#include "exchange/ring_results.h"
 #include "exchange/ring_review.h"
 #include "meet/journal.h"
 #include "meet/meet_file.h"
 #include "meet/replace_meet.h"
+#include "pages/page_journal.h"
 #include "pages/page_kit.h"
 #include "pages/pages.h"
 #include "platform/banner_picture.h"
@@ -21,6 +23,7 @@
 #include "ui/popup_menu.h"
 #include "ui/ui_context.h"
 #include "ui/widget_set.h"
+#include "ui/window_banner.h"
 
 #include <filesystem>
 #include <memory>
@@ -241,8 +244,10 @@ void OpenMeet(PageContext& page) {
     const std::string kept = KeepReplacedMeet(meet, page.app.dataFolder);
     const LoadResult result = LoadMeetFile(meet, path);
     if (!result) {
-        // The meet was not replaced: no copy of it is needed.
+        // The meet was not replaced: no copy of it is needed, and its
+        // journal goes on.
         if (!kept.empty()) std::filesystem::remove(kept);
+        TakeJournalBack(page.app.dataFolder, kept);
         if (result.failure == LoadFailure::kCannotOpen || result.failure == LoadFailure::kWrongMagic) {
             PageNotifier(page).Warn(kCannotOpen);
         }
@@ -257,10 +262,15 @@ void OpenEntries(PageContext& page) {
     if (path.empty()) return RequestRepaint(page.ui);
     MeetState& meet = page.app.meet;
     const std::string kept = KeepReplacedMeet(meet, page.app.dataFolder);
-    const EntriesImport result = ImportEntries(meet, path, EntriesMode::kOpen);
+    EntriesCounts counts;
+    const EntriesImport result = ImportEntries(meet, path, EntriesMode::kOpen, &counts);
     if (result == EntriesImport::kCannotOpen) {
         if (!kept.empty()) std::filesystem::remove(kept);
+        TakeJournalBack(page.app.dataFolder, kept);
         PageNotifier(page).Warn(kCannotOpen);
+    } else if (counts.records > 0) {
+        // What was read, and what was skipped, without a box to answer.
+        ShowBannerNotice(page.ui, EntriesCountsText(counts));
     }
     ShowReplacedMeet(page);
     if (result == EntriesImport::kImported) {
@@ -339,6 +349,9 @@ void PickOption(PageContext& page, int32_t id) {
         break;
     case kRunSelector:
         SelectRun(meet, value);
+        JournalSummary(page, journal_source::kFinalSelection,
+                       std::string(value == 0 ? "kvalifisering" : value == 1 ? "Hopp finale" : "Agility finale") +
+                           " valgt som løp");
         break;
     case kSponsor:
         meet.info.hasSponsor = value != 0 ? 1 : 0;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "meet/journal.h"
 #include "app/app_state.h"
 #include "app/text_tables.h"
 #include "exchange/file_confirmations.h"
@@ -224,6 +225,8 @@ void Activate(PageContext& page, State& state, bool on) {
         return;
     }
     if (page.host.PreviousPage() != kPagePrintList) state.returnPage = page.host.PreviousPage();
+    // The corrections form reads the meet's journal.
+    state.engine.journalPath = JournalPath(page.app.dataFolder);
     LoadPage(page, kButtons, kItems);
     // The copies field stands beside its stacked caption: the caption's
     // place is needed before the field is first drawn.

@@ -60,4 +60,25 @@ std::optional<int32_t> TypedTime(std::string_view text) {
     return static_cast<int32_t>(value);
 }
 
+std::optional<int32_t> WholeTypedCount(std::string_view text) {
+    text = Trimmed(text);
+    if (text.empty()) return std::nullopt;
+    size_t i = 0;
+    const int64_t value = LeadingDigits(text, i);
+    if (i != text.size() || value > kLargest) return std::nullopt;
+    return static_cast<int32_t>(value);
+}
+
+std::optional<int32_t> WholeTypedTime(std::string_view text) {
+    text = Trimmed(text);
+    size_t i = 0;
+    while (i < text.size() && IsDigit(text[i])) ++i;
+    if (i < text.size() && (text[i] == '.' || text[i] == ',')) {
+        ++i;
+        while (i < text.size() && IsDigit(text[i])) ++i;
+    }
+    if (i != text.size()) return std::nullopt;
+    return TypedTime(text);
+}
+
 }  // namespace kavalto

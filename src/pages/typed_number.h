@@ -19,4 +19,12 @@ std::optional<int32_t> TypedCount(std::string_view text);
 // hundredths.
 std::optional<int32_t> TypedTime(std::string_view text);
 
+// The same read strictly, for the results page, where a value typed wrong
+// must never pass as another: the whole text (blanks around it aside) must
+// be digits, for a time with at most one "." or ","; anything else gives
+// nothing. An empty time is 0 (no time); an empty count is nothing.
+// Decimals past the hundredths are cut off (38.521 is 38.52).
+std::optional<int32_t> WholeTypedCount(std::string_view text);
+std::optional<int32_t> WholeTypedTime(std::string_view text);
+
 }  // namespace kavalto

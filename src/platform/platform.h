@@ -40,6 +40,15 @@ class Platform : public Notifier {
 public:
     // Warn: a warning box; Ask: a Yes/No question (Notifier).
 
+    // A question with the answers as its buttons, left to right; the
+    // default answer is the one Enter gives (and Esc, when it is the last).
+    // The index of the answer. A stand-in that cannot ask gives the default.
+    virtual int Choose(const std::string& question, const std::vector<std::string>& answers, int defaultAnswer) {
+        (void)question;
+        (void)answers;
+        return defaultAnswer;
+    }
+
     // The open dialog: starts in the folder of rememberedPath and, on OK,
     // stores the chosen full path there. Empty when cancelled. Texts UTF-8.
     virtual std::string ChooseFileToOpen(FileKind kind, std::string& rememberedPath) = 0;
@@ -48,6 +57,11 @@ public:
     virtual std::string ChooseFileToSave(FileKind kind, std::string& rememberedPath) = 0;
     // The sponsor banner's picture dialog.
     virtual std::string ChoosePicture(std::string& rememberedPath) = 0;
+    // A folder dialog starting at startFolder; empty when cancelled.
+    virtual std::string ChooseFolder(const std::string& startFolder) {
+        (void)startFolder;
+        return {};
+    }
 
     // The shell's "open": a local file with its registered program, or an
     // address (http:, mailto:) with the user's browser or mail program.

@@ -48,4 +48,13 @@ std::string QtPlatform::ChoosePicture(std::string& rememberedPath) {
     return RunDialog(Parent(), PictureDialogSetup(), Mode::kOpen, rememberedPath);
 }
 
+std::string QtPlatform::ChooseFolder(const std::string& startFolder) {
+    QFileDialog dialog(Parent(), QStringLiteral("Velg datamappe"), ToQString(startFolder));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return ToUtf8(dialog.selectedFiles().constFirst());
+}
+
 }  // namespace kavalto

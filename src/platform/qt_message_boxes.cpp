@@ -40,4 +40,21 @@ bool QtPlatform::AskDefaultNo(const std::string& question) {
     return AskWithDefault(Parent(), question, QMessageBox::No);
 }
 
+int QtPlatform::Choose(const std::string& question, const std::vector<std::string>& answers, int defaultAnswer) {
+    QMessageBox box(QMessageBox::Question, kProgramTitle, ToQString(question), QMessageBox::NoButton, Parent());
+    std::vector<QPushButton*> buttons;
+    for (const std::string& answer : answers) {
+        buttons.push_back(box.addButton(ToQString(answer), QMessageBox::ActionRole));
+    }
+    if (defaultAnswer >= 0 && defaultAnswer < static_cast<int>(buttons.size())) {
+        box.setDefaultButton(buttons[static_cast<size_t>(defaultAnswer)]);
+        box.setEscapeButton(buttons[static_cast<size_t>(defaultAnswer)]);
+    }
+    box.exec();
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        if (box.clickedButton() == buttons[i]) return static_cast<int>(i);
+    }
+    return defaultAnswer;
+}
+
 }  // namespace kavalto

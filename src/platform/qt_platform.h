@@ -17,10 +17,12 @@ public:
     void Warn(const std::string& text) override;
     bool Ask(const std::string& question) override;
     bool AskDefaultNo(const std::string& question) override;
+    int Choose(const std::string& question, const std::vector<std::string>& answers, int defaultAnswer) override;
 
     std::string ChooseFileToOpen(FileKind kind, std::string& rememberedPath) override;
     std::string ChooseFileToSave(FileKind kind, std::string& rememberedPath) override;
     std::string ChoosePicture(std::string& rememberedPath) override;
+    std::string ChooseFolder(const std::string& startFolder) override;
 
     bool OpenFile(const std::string& path) override;
     bool OpenAddress(const std::string& address) override;

@@ -24,5 +24,8 @@ bool RenderJudgeSheet(MeetState& meet, PrintEngine& engine, const PrintItem& ite
 bool RenderTeamJudgeSheet(MeetState& meet, PrintEngine& engine, const PrintItem& item);
 // In the run the item carries (second); outside 0..1 the current run.
 bool RenderStatistics(MeetState& meet, PrintEngine& engine, const PrintItem& item);
+// "Rettelser": the changes to recorded results of the class (first) in the
+// run (second), from the meet's journal (PrintEngine::journalPath).
+bool RenderCorrections(MeetState& meet, PrintEngine& engine, const PrintItem& item);
 
 }  // namespace kavalto

@@ -65,7 +65,7 @@ bool BuildMailPdf(MeetState& meet, PrintEngine& engine, int kind, int32_t index,
     }
     PdfTarget pdf(meet);
     if (!pdf.Ready()) {
-        meet.notifier->Warn(kTextPdfSaveFailed);
+        meet.notifier->Warn(PdfFailureMessage(path, 0));
         return false;
     }
     AttachTarget(engine, pdf);
@@ -99,8 +99,9 @@ bool BuildMailPdf(MeetState& meet, PrintEngine& engine, int kind, int32_t index,
     }
 
     std::vector<uint8_t> bytes;
-    if (pdf.Finish(bytes) && SavePdfBytes(path, bytes)) return true;
-    meet.notifier->Warn(kTextPdfSaveFailed);
+    const WriteOutcome saved = pdf.Finish(bytes) ? SavePdfBytes(path, bytes) : WriteOutcome{WriteFailure::kCannotWrite, 0};
+    if (saved.ok()) return true;
+    meet.notifier->Warn(PdfFailureMessage(path, saved.error));
     return false;
 }
 

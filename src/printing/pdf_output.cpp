@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "meet/file_error_text.h"
 #include "printing/pdf_target.h"
 #include "printing/print_run.h"
 
@@ -11,18 +12,23 @@ bool WriteItemsPdf(MeetState& meet, PrintEngine& engine, const std::string& path
                    std::span<PrintItem> items, RunProgress* progress, int* pagesWritten) {
     PdfTarget pdf(meet);
     std::vector<uint8_t> bytes;
-    bool written = false;
+    WriteOutcome saved{WriteFailure::kCannotWrite, 0};
     if (pdf.Ready()) {
         // Only the pages written need counting.
         const std::span<PrintItem> chosen = ChosenItems(items, all, current);
-        written = CountPages(meet, engine, pdf, chosen, progress) &&
-                  RunItems(meet, engine, pdf, true, 0, chosen, progress) && pdf.Finish(bytes) &&
-                  SavePdfBytes(path, bytes);
+        if (CountPages(meet, engine, pdf, chosen, progress) && RunItems(meet, engine, pdf, true, 0, chosen, progress) &&
+            pdf.Finish(bytes)) {
+            saved = SavePdfBytes(path, bytes);
+        }
     }
     if (progress != nullptr && progress->stopped) return false;
-    if (!written) meet.notifier->Warn(kTextPdfSaveFailed);
-    if (written && pagesWritten != nullptr) *pagesWritten = pdf.PagesAdded();
-    return written;
+    if (!saved.ok()) meet.notifier->Warn(PdfFailureMessage(path, saved.error));
+    if (saved.ok() && pagesWritten != nullptr) *pagesWritten = pdf.PagesAdded();
+    return saved.ok();
+}
+
+std::string PdfFailureMessage(const std::string& path, int error) {
+    return FileErrorMessage(kTextPdfSaveFailed, path, error);
 }
 
 }  // namespace kavalto

@@ -14,9 +14,13 @@ namespace kavalto {
 
 inline constexpr const char* kTextPdfSaveFailed = "PDF lagringsfeil";
 
+// "PDF lagringsfeil: <path> – <cause>" (no cause when the PDF itself could
+// not be made).
+std::string PdfFailureMessage(const std::string& path, int error);
+
 // Counts the pages of the items and writes all of them, or the current one,
-// to path. On failure the operator is told "PDF lagringsfeil" once, here,
-// and a file already at path is left as it was. A run the operator stops
+// to path. On failure the operator is told "PDF lagringsfeil" with the file
+// and the cause once, here, and a file already at path is left as it was. A run the operator stops
 // writes nothing and tells nothing.
 // pagesWritten, when given, gets the number of pages of the file written.
 bool WriteItemsPdf(MeetState& meet, PrintEngine& engine, const std::string& path, bool all, int current,

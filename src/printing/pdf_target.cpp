@@ -142,8 +142,8 @@ void PdfTarget::DrawBanner(int x, int top) {
                         static_cast<float>(banner_.width), static_cast<float>(banner_.height));
 }
 
-bool SavePdfBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-    return WriteFileSafely(path, bytes) == WriteFailure::kNone;
+WriteOutcome SavePdfBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+    return WriteFileSafely(path, bytes);
 }
 
 }  // namespace kavalto

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "meet/meet_state.h"
+#include "meet/safe_write.h"
 #include "printing/print_target.h"
 
 namespace kavalto {
@@ -69,8 +70,8 @@ private:
     int pages_ = 0;
 };
 
-// Where a PDF goes: the bytes written safely over path. False when the
-// file cannot be written; the previous file is then untouched.
-bool SavePdfBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+// Where a PDF goes: the bytes written safely over path. On failure the
+// previous file is untouched.
+WriteOutcome SavePdfBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 
 }  // namespace kavalto

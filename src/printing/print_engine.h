@@ -29,6 +29,7 @@ struct PrintEngine {
     StartOrderWalk walk;
     int32_t walkNext = -1;       // the entrant the next row shows, -1 at the end
     int32_t lastTeam = -1;       // the team of the previous row of a team start list
+    std::string journalPath;     // the meet's journal, for the corrections form
 };
 
 // Prepares the engine for a run on the target: the metrics of its page.

@@ -23,6 +23,7 @@ enum FormType : int32_t {
     kFormJudgeSheet = 16,
     kFormTeamJudgeSheet = 17,
     kFormStatistics = 18,
+    kFormCorrections = 19,       // first: the class, second: the run
 };
 
 struct PrintItem {

@@ -226,6 +226,13 @@ void ExpandStatistics(Expansion& x) {
     }
 }
 
+// The corrections of one class (all classes: each that takes part).
+void ExpandCorrections(Expansion& x) {
+    for (int slot = 0; slot < kClassCount; ++slot) {
+        if (x.TakesPartNow(slot) && x.Wanted(slot)) x.Add(kFormCorrections, slot, x.run);
+    }
+}
+
 void Expand(Expansion& x) {
     switch (x.request.kind) {
         case kPrintEquipageEntryForm: x.Add(kFormEquipageEntry); break;
@@ -238,6 +245,7 @@ void Expand(Expansion& x) {
         case kPrintCombined: ExpandCombined(x); break;
         case kPrintJudgeLists: ExpandJudgeLists(x); break;
         case kPrintJudgeSheets: ExpandJudgeSheets(x); break;
+        case kPrintCorrections: ExpandCorrections(x); break;
         default: break;
     }
 }

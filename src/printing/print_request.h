@@ -20,6 +20,7 @@ enum PrintKind : int32_t {
     kPrintCombined = 8,
     kPrintJudgeLists = 9,
     kPrintJudgeSheets = 10,
+    kPrintCorrections = 11,       // "Rettelser": the class's corrections from the journal
 };
 
 struct PrintRequest {

@@ -24,11 +24,16 @@ bool Dispatch(MeetState& meet, PrintEngine& engine, const PrintItem& item) {
         case kFormJudgeSheet: return RenderJudgeSheet(meet, engine, item);
         case kFormTeamJudgeSheet: return RenderTeamJudgeSheet(meet, engine, item);
         case kFormStatistics: return RenderStatistics(meet, engine, item);
+        case kFormCorrections: return RenderCorrections(meet, engine, item);
         default: return true;  // an unknown form has nothing to print
     }
 }
 
-bool IsJudgeList(const PrintItem& item) { return item.type == kFormJudgeList || item.type == kFormTeamJudgeList; }
+// Forms the judge signs: the footer has "Dato" and "Sign Dommer", and the
+// item's run is the run printed.
+bool IsJudgeList(const PrintItem& item) {
+    return item.type == kFormJudgeList || item.type == kFormTeamJudgeList || item.type == kFormCorrections;
+}
 
 // Between two items: asks whether to go on, and marks a stopped run.
 bool StopWanted(RunProgress* progress, size_t itemsDone) {

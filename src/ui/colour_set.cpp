@@ -15,6 +15,7 @@ void InitColours(ColourSet& colours) {
     colours.selection = {46, 50, 90};
     colours.checkHighlight = {63, 88, 156};
     colours.title = {255, 255, 255};
+    colours.warning = {255, 128, 0};
 }
 
 }  // namespace kavalto

@@ -20,6 +20,7 @@ struct ColourSet {
     Colour selection;
     Colour checkHighlight;
     Colour title;
+    Colour warning;              // warning labels and the window banner
 };
 
 void InitColours(ColourSet& colours);

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QTime>
 #include <QTimerEvent>
 #include <QWheelEvent>
@@ -12,6 +13,7 @@
 #include "app/cp1252.h"
 #include "app/links.h"
 #include "app/program_info.h"
+#include "app/save_meet_elsewhere.h"
 #include "meet/meet_file.h"
 #include "bigscreen/dlg_big_screen.h"
 #include "pages/pages.h"
@@ -22,6 +24,7 @@
 #include "ui/popup_menu.h"
 #include "ui/surface_image.h"
 #include "ui/widget_set.h"
+#include "ui/window_banner.h"
 #include "ui/window_composition.h"
 
 namespace kavalto {
@@ -40,7 +43,11 @@ struct KeyEvent {
 constexpr KeyEvent kResultKeys[] = {
     {'V', kEventRefusal}, {'F', kEventFault}, {'D', kEventDisqualify}, {'I', kEventNotPresent}};
 
-PageKey KeyOf(int key) {
+PageKey KeyOf(int key, Qt::KeyboardModifiers modifiers) {
+    if (modifiers.testFlag(Qt::ControlModifier)) {
+        if (key == Qt::Key_Z) return modifiers.testFlag(Qt::ShiftModifier) ? PageKey::kRedo : PageKey::kUndo;
+        if (key == Qt::Key_Y) return PageKey::kRedo;
+    }
     switch (key) {
     case Qt::Key_Up:
         return PageKey::kUp;
@@ -86,7 +93,7 @@ CKavaltoView::CKavaltoView(AppState& app, QWidget* parent)
     InitSkin(ui_.skin, *app.meet.notifier);
     ui_.meet = &app.meet;
     ui_.page = kPageMeet;
-    ui_.hooks.present = [this](const Rect& r) { update(QRect(r.x, r.y, r.width, r.height)); };
+    ui_.hooks.present = [this](const Rect& r) { PresentRect(r); };
     ui_.hooks.repaint = [this] {
         fullPaintPending_ = true;
         update();
@@ -104,6 +111,54 @@ CKavaltoView::CKavaltoView(AppState& app, QWidget* parent)
 }
 
 QImage CKavaltoView::screenImage() const { return SurfaceImage(ui_.screen); }
+
+// A widget that redraws itself under the banner must not wipe it out: the
+// banner is drawn again over it before the rectangle reaches the window.
+void CKavaltoView::PresentRect(const Rect& r) {
+    const Rect band = BannerRect(ui_);
+    const bool overlaps = band.width > 0 && r.x < band.x + band.width && band.x < r.x + r.width &&
+                          r.y < band.y + band.height && band.y < r.y + r.height;
+    if (overlaps) DrawWindowBanner(ui_);
+    update(QRect(r.x, r.y, r.width, r.height));
+}
+
+// ---------------------------------------------------------------- the banner
+
+void CKavaltoView::DrawBanner() {
+    DrawWindowBanner(ui_);
+    const WindowBanner& banner = ui_.banner;
+    if (banner.notice.empty() || banner.noticeSerial == noticeTimed_) return;
+    noticeTimed_ = banner.noticeSerial;
+    const uint32_t serial = banner.noticeSerial;
+    QTimer::singleShot(kBannerNoticeMs, this, [this, serial] { ClearBannerNotice(ui_, serial); });
+}
+
+bool CKavaltoView::PressBanner(QPoint p) {
+    const auto inside = [&p](const Rect& r) {
+        return r.width > 0 && p.x() >= r.x && p.x() < r.x + r.width && p.y() >= r.y && p.y() < r.y + r.height;
+    };
+    // A notice takes no press: what lies under it stays usable.
+    if (ui_.banner.warnings.empty() || !inside(BannerRect(ui_))) return false;
+    if (inside(BannerButtonRect(ui_))) {
+        const std::string saved = SaveMeetElsewhere(app_);
+        if (!saved.empty()) ShowBannerNotice(ui_, "Lagret: " + saved);
+    }
+    return true;
+}
+
+bool CKavaltoView::HoverBanner(QPoint p) {
+    const Rect band = BannerRect(ui_);
+    if (ui_.banner.warnings.empty() || band.width <= 0 || p.x() < band.x || p.x() >= band.x + band.width || p.y() < band.y ||
+        p.y() >= band.y + band.height) {
+        return false;
+    }
+    const Rect button = BannerButtonRect(ui_);
+    const bool onButton = button.width > 0 && p.x() >= button.x && p.x() < button.x + button.width &&
+                          p.y() >= button.y && p.y() < button.y + button.height;
+    TrackHover(bar_, ui_, -1, -1);
+    TakeCursor(onButton ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    return true;
+}
 
 void CKavaltoView::SetPageFunctions(int32_t page, const PageFunctions& functions) {
     if (IsPage(page)) pages_[static_cast<size_t>(page - 1)] = functions;
@@ -230,6 +285,7 @@ void CKavaltoView::ComposeScreen() {
         if (pageActive_ && functions.paint != nullptr) functions.paint(context_, functions.state.get());
         DrawLayoutItems();
         DrawButtons(bar_, ui_);
+        DrawBanner();
         DrawPopup(bar_, ui_);
         if (functions.flags.meetClock && !bar_.popup.open) DrawClock(clock_, ui_);
         if (!functions.flags.ownStatusLine && !bar_.popup.open) DrawNotice(ui_);
@@ -289,6 +345,7 @@ void CKavaltoView::mouseMoveEvent(QMouseEvent* event) {
         TakeCursor(overLogo_ ? Qt::PointingHandCursor : Qt::ArrowCursor);
         return;
     }
+    if (!bar_.popup.open && !DropDownIsOpen() && HoverBanner(p)) return;
     if (HoverLayoutItems(p)) {
         // The item owns the point: a button hovered before is no longer
         // under the mouse, and a press here must not reach it.
@@ -311,6 +368,8 @@ void CKavaltoView::mousePressEvent(QMouseEvent* event) {
         return;
     }
     const QPoint p = event->position().toPoint();
+    // The banner lies over the page: a press there is the banner's.
+    if (!bar_.popup.open && !DropDownIsOpen() && PressBanner(p)) return;
     const PageFlags flags = CurrentFlags();
     // A page whose list is its body lets the list take the press first.
     if (flags.listPanel && flags.listPanelFirst && PressListPanel(panel_, ui_, scroll_, p.x(), p.y())) {
@@ -368,7 +427,7 @@ void CKavaltoView::keyPressEvent(QKeyEvent* event) {
     }
     WidgetWork work(ui_);
     const PageFunctions& functions = CurrentPage();
-    if (functions.key != nullptr) functions.key(context_, functions.state.get(), KeyOf(event->key()));
+    if (functions.key != nullptr) functions.key(context_, functions.state.get(), KeyOf(event->key(), event->modifiers()));
     TypeCharacter(event->text());
 }
 

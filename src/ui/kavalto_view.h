@@ -42,6 +42,8 @@ public:
 
     // Puts other functions in a page's place (a test's recording page).
     void SetPageFunctions(int32_t page, const PageFunctions& functions);
+    // A page's own state record, as its file declares it.
+    void* pageState(int32_t page) const { return pages_[static_cast<size_t>(page - 1)].state.get(); }
 
     // Leaves the current page and activates page n (the same page too), then
     // paints the whole window. Nothing once the window has begun to close,
@@ -96,6 +98,12 @@ private:
     bool Ready() const;
     // The paint pipeline: the whole window composed into the screen surface.
     void ComposeScreen();
+    void PresentRect(const Rect& r);
+    // The window banner over the page (a notice clears itself later); its
+    // button saves the meet elsewhere.
+    void DrawBanner();
+    bool PressBanner(QPoint p);   // true: the press was on the banner
+    bool HoverBanner(QPoint p);
     // Page 1's first activation: the meet comes back from the autosave.
     void ActivateFirstPage();
     void ActivatePage(int32_t page, bool on);
@@ -136,6 +144,7 @@ private:
     bool fullPaintPending_ = true;     // the screen surface must be composed again
     bool overLogo_ = false;
     bool buttonDownArmed_ = false;
+    uint32_t noticeTimed_ = 0;         // the banner notice whose clearing is set
     int32_t wheelRemainder_ = 0;       // wheel delta short of a whole notch
     Qt::CursorShape cursorShape_ = Qt::ArrowCursor;
     QBasicTimer repeatTimer_;          // timer 1, 10 ms, while an arrow is held

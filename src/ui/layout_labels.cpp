@@ -10,7 +10,6 @@
 namespace kavalto {
 namespace {
 
-constexpr Colour kWarningOrange{255, 128, 0};
 constexpr int32_t kGrooveFactors[4] = {220, 150, 70, 20};
 
 struct LabelStyle {
@@ -38,7 +37,7 @@ LabelStyle StyleOf(const UiContext& ui, const LayoutItem& item) {
         style = {large, -2, c.obsText};
         break;
     case kItemWarning:
-        style = {normal, 1, kWarningOrange};
+        style = {normal, 1, c.warning};
         break;
     default:
         break;

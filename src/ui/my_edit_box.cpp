@@ -75,7 +75,7 @@ CMyEditBox::CMyEditBox(QWidget* host, const EditBoxSetup& setup) : QLineEdit(hos
     Place(this, setup);
     setFrame(true);
     setMaxLength(setup.limit);
-    if (setup.numeric || setup.timeInput) {
+    if ((setup.numeric || setup.timeInput) && !setup.keepsLetters) {
         characters_ = new FieldCharacters(setup.timeInput, this);
         setValidator(characters_);
     }

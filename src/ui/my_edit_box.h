@@ -43,6 +43,7 @@ struct EditBoxSetup {
     int32_t fontSize = 12;
     bool numeric = false;
     bool timeInput = false;
+    bool keepsLetters = false;   // no filter: the page judges what was typed
     bool multiLine = false;
     int32_t limit = 100;         // characters that can be typed
     bool selectAll = true;       // else the caret after the text

@@ -43,7 +43,7 @@ inline bool IsPage(int32_t page) { return page >= 1 && page <= kPageCount; }
 
 // The keys a page is given while no text field is being edited (characters
 // come as events 19 to 22, or into the page's search field).
-enum class PageKey { kOther, kUp, kDown, kPageUp, kPageDown, kHome, kEnd, kDelete, kEscape, kEnter };
+enum class PageKey { kOther, kUp, kDown, kPageUp, kPageDown, kHome, kEnd, kDelete, kEscape, kEnter, kUndo, kRedo };
 
 // What the view must know of a page to route the mouse and the keys.
 struct PageFlags {

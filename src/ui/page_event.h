@@ -24,7 +24,13 @@ enum PageEventType : int32_t {
     kEventFault = 20,                     // key F
     kEventDisqualify = 21,                // key D
     kEventNotPresent = 22,                // key I
+    kEventUndo = 23,                      // Ctrl+Z in a field that sends it
+    kEventRedo = 24,                      // Ctrl+Y or Ctrl+Shift+Z likewise
 };
+
+// The param of kEventFieldCommitted when Escape closed the field (0 for
+// every other way: Enter, Tab, a press elsewhere, the page).
+inline constexpr int32_t kCommittedByEscape = 1;
 
 struct PageEvent {
     PageEventType type = kEventButton;

@@ -87,6 +87,7 @@ void BeginFieldEdit(WidgetSet& set, UiContext& ui, int32_t fieldIndex, bool sele
     setup.fontSize = ui.grid.normalFontSize;
     setup.numeric = field.numeric != 0;
     setup.timeInput = field.timeInput != 0;
+    setup.keepsLetters = field.keepsLetters != 0;
     setup.multiLine = field.multiLine != 0;
     setup.limit = field.multiLine ? kFieldTextLength : (field.numeric || field.timeInput) ? kNumberTextLength
                                                                                        : kShortTextLength;
@@ -134,7 +135,7 @@ void BeginEditSelected(WidgetSet& set, UiContext& ui, int32_t id) {
     BeginFieldEdit(set, ui, index, true);
 }
 
-void CommitField(WidgetSet& set, UiContext& ui, int32_t fieldIndex) {
+void CommitField(WidgetSet& set, UiContext& ui, int32_t fieldIndex, int32_t param) {
     WidgetWork work(ui);
     if (fieldIndex < 0 || fieldIndex >= set.textFieldCount) return;
     TextField& field = set.textFields[static_cast<size_t>(fieldIndex)];
@@ -144,7 +145,17 @@ void CommitField(WidgetSet& set, UiContext& ui, int32_t fieldIndex) {
     field.editing = 0;
     DrawItem(set, ui, field.item);
     if (set.editingId == field.id) set.editingId = -1;
-    SendFromLayout(ui, PageEvent{kEventFieldCommitted, field.id, 0});
+    SendFromLayout(ui, PageEvent{kEventFieldCommitted, field.id, param});
+}
+
+void CancelEdit(WidgetSet& set, UiContext& ui) {
+    WidgetWork work(ui);
+    for (int32_t i = 0; i < set.textFieldCount; ++i) {
+        TextField& field = set.textFields[static_cast<size_t>(i)];
+        if (!field.editing) continue;
+        DropEditBox(set, field);
+        DrawItem(set, ui, field.item);
+    }
 }
 
 void DropEditBox(WidgetSet& set, TextField& field) {
@@ -164,9 +175,19 @@ bool HandleEditKey(WidgetSet& set, UiContext& ui, int32_t fieldIndex, const QKey
     const TextField& field = set.textFields[static_cast<size_t>(fieldIndex)];
     const int32_t id = field.id;
     const bool shift = key.modifiers().testFlag(Qt::ShiftModifier);
+    if (field.undoKeys && key.modifiers().testFlag(Qt::ControlModifier)) {
+        if (key.key() == Qt::Key_Z) {
+            SendFromLayout(ui, PageEvent{shift ? kEventRedo : kEventUndo, id, 0});
+            return true;
+        }
+        if (key.key() == Qt::Key_Y) {
+            SendFromLayout(ui, PageEvent{kEventRedo, id, 0});
+            return true;
+        }
+    }
     switch (key.key()) {
     case Qt::Key_Escape:
-        CommitField(set, ui, fieldIndex);
+        CommitField(set, ui, fieldIndex, kCommittedByEscape);
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -204,7 +225,9 @@ bool HandleEditKey(WidgetSet& set, UiContext& ui, int32_t fieldIndex, const QKey
             return true;
         }
     }
-    // Characters the field cannot hold are dropped.
+    // Characters the field cannot hold are dropped, unless the page judges
+    // what was typed itself.
+    if (field.keepsLetters) return false;
     const char16_t c = text.front().unicode();
     if (field.timeInput && c > u'9') return true;
     if (field.numeric && (c < u'0' || c > u'9')) return true;

@@ -18,6 +18,25 @@ namespace {
 
 Rect FaceRect(const Rect& r) { return Rect{r.x - 1, r.y - 1, r.width + 2, r.height + 1}; }
 
+// The warning frame: clear of the face and of the edit box over it, inside
+// the gap before the field's label.
+constexpr int32_t kFrameGap = 3;
+constexpr int32_t kFrameWidth = 3;
+
+Rect FrameRect(const Rect& r) {
+    const int32_t out = kFrameGap + kFrameWidth;
+    return Rect{r.x - out, r.y - out, r.width + 2 * out, r.height + 2 * out};
+}
+
+void DrawWarningFrame(UiContext& ui, const Rect& r) {
+    const Rect a = FrameRect(r);
+    const Colour colour = ui.skin.colours.obsText;
+    FillRect(ui.screen, colour, a.x, a.y, a.width, kFrameWidth);
+    FillRect(ui.screen, colour, a.x, a.y + a.height - kFrameWidth, a.width, kFrameWidth);
+    FillRect(ui.screen, colour, a.x, a.y, kFrameWidth, a.height);
+    FillRect(ui.screen, colour, a.x + a.width - kFrameWidth, a.y, kFrameWidth, a.height);
+}
+
 std::string SuffixText(UiContext& ui, const LayoutItem& item) {
     if (item.suffixLabel == 0 || ui.meet == nullptr || !IsLabelTextId(item.suffixLabel)) return {};
     return LookupLabelText(*ui.meet, item.suffixLabel);
@@ -73,6 +92,7 @@ Rect TextFieldArea(const WidgetSet& set, UiContext& ui, const TextField& field) 
     const Rect r = FieldRect(set, ui, field);
     if (r == Rect{}) return {};
     Rect area = Union(FaceRect(r), FieldLabelRect(ui, field.id, r.x, r.y));
+    if (field.warned) area = Union(area, FrameRect(r));
     const std::string suffix = SuffixText(ui, set.items[static_cast<size_t>(field.item)]);
     if (!suffix.empty()) {
         const int32_t size = ui.grid.normalFontSize;
@@ -90,6 +110,7 @@ void DrawTextField(const WidgetSet& set, UiContext& ui, const TextField& field) 
     const Colour labelColour = item.enabled ? c.highText : c.disabledText;
     DrawFieldLabel(ui, field.id, r.x, r.y, labelColour);
     const Rect face = FaceRect(r);
+    if (field.warned) DrawWarningFrame(ui, r);
     if (field.editing) {
         DrawButtonFace(ui, face, true, false, true);
     } else {
@@ -159,6 +180,18 @@ void SetText(WidgetSet& set, UiContext& ui, int32_t id, int32_t value) {
     char text[16];
     std::snprintf(text, sizeof text, "%d", value);
     SetText(set, ui, id, std::string_view(text));
+}
+
+void SetWarned(WidgetSet& set, UiContext& ui, int32_t id, bool on) {
+    TextField* field = FindTextField(set, id);
+    if (field == nullptr || field->id != id || (field->warned != 0) == on) return;
+    WidgetWork work(ui);
+    // The frame's area while it is there: cleared when it goes.
+    const Rect framed = TextFieldArea(set, ui, *field);
+    field->warned = on ? 1 : 0;
+    if (!on && !ui.painting && framed != Rect{}) RestoreBackground(ui, framed);
+    DrawItem(set, ui, field->item);
+    if (!on && !ui.painting && framed != Rect{}) Present(ui, framed);
 }
 
 void ClearText(WidgetSet& set, UiContext& ui, int32_t id) { SetText(set, ui, id, std::string_view()); }

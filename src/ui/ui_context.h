@@ -14,6 +14,7 @@
 #include "ui/page_event.h"
 #include "ui/skin.h"
 #include "ui/surface.h"
+#include "ui/window_banner.h"
 
 namespace kavalto {
 
@@ -68,6 +69,8 @@ struct UiContext {
     // shown for a while on the page's status line. Only drawn: it never
     // takes a key or the focus. Code page 1252; empty when none.
     std::string notice;
+    // Warnings and notices across the top of every page (a file not saved).
+    WindowBanner banner;
 };
 
 // Marks a widget's work: an input the view handles (mouse, key, wheel,

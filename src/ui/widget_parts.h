@@ -94,7 +94,7 @@ bool DoubleClickListBoxes(WidgetSet& set, UiContext& ui, int32_t x, int32_t y);
 // --- Editing (text_editing.cpp) ---
 
 void BeginFieldEdit(WidgetSet& set, UiContext& ui, int32_t fieldIndex, bool selectAll);
-void CommitField(WidgetSet& set, UiContext& ui, int32_t fieldIndex);
+void CommitField(WidgetSet& set, UiContext& ui, int32_t fieldIndex, int32_t param = 0);
 // Closes the edit box without reading it (its record is going away).
 void DropEditBox(WidgetSet& set, TextField& field);
 // The edit box's own keys; true when the key was consumed (or dropped).

@@ -46,6 +46,9 @@ struct TextField {
     uint8_t tabCompletes = 0;    // Tab sends event 17 instead of moving on
     uint8_t enterAdvances = 0;   // Enter moves on instead of sending event 17
     int32_t nextField = 0;       // Tab leads to this field (even out of the tab order); 0 = the next in order
+    uint8_t keepsLetters = 0;    // a number or time field keeps any character typed, for the page to judge
+    uint8_t undoKeys = 0;        // Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z go to the page (events 23, 24)
+    uint8_t warned = 0;          // framed in the warning colour: typing here replaces a recorded value
     EditBox* editBox = nullptr;  // the open CMyEditBox while editing
     char text[kFieldTextLength + 1] = {};
 };

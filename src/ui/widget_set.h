@@ -63,6 +63,12 @@ bool DoubleClickWidgets(WidgetSet& set, UiContext& ui, int32_t x, int32_t y);
 void DrawWidgets(WidgetSet& set, UiContext& ui);
 // Commits every field being edited (event 18 each).
 void EndAllEdits(WidgetSet& set, UiContext& ui);
+// Closes the open edit box without committing: what was typed is dropped and
+// the field shows its text as before.
+void CancelEdit(WidgetSet& set, UiContext& ui);
+// Frames a text field in the warning colour of the colour set (on) or
+// takes the frame away.
+void SetWarned(WidgetSet& set, UiContext& ui, int32_t id, bool on);
 bool DropDownOpen(const WidgetSet& set);
 int32_t EditingField(const WidgetSet& set);
 // Ends any other edit, sets the text when given, and edits the field with

@@ -148,15 +148,15 @@ TEST_F(MainFrame, AFailedAutosaveLetsTheOperatorKeepTheWindowOpen) {
     std::ofstream(DataFolder()) << "ikke en mappe";
     OpenWindow();
 
-    platform.answers = {false};
-    EXPECT_FALSE(Close());
+    EXPECT_FALSE(Close()) << "the default answer keeps the window";
     EXPECT_TRUE(frame->isVisible());
     EXPECT_FALSE(app->closing);
-    EXPECT_FALSE(platform.warnings.empty());  // why it failed
-    ASSERT_EQ(platform.questions.size(), 1u);
-    EXPECT_NE(platform.questions[0].find("avslutte likevel"), std::string::npos);
+    EXPECT_TRUE(platform.warnings.empty()) << "one question, no box before it";
+    ASSERT_EQ(platform.choices.size(), 1u);
+    EXPECT_NE(platform.choices[0].question.find("IKKE LAGRET: "), std::string::npos);  // why it failed
+    EXPECT_NE(platform.choices[0].question.find("avslutte likevel"), std::string::npos);
 
-    platform.answers = {true};
+    platform.choiceAnswers = {1};  // "Avslutt uten å lagre"
     EXPECT_TRUE(Close());
     EXPECT_FALSE(frame->isVisible());
 }

@@ -33,6 +33,7 @@ protected:
     }
     void TearDown() override {
         frame.reset();
+        app.reset();  // lets go of the data folder's lock before the folder goes
         std::filesystem::remove_all(root);
     }
 
@@ -43,9 +44,10 @@ protected:
         return settings;
     }
 
-    void Start(const QStringList& arguments = {"kavalto"}) {
+    // False when the program would end at once (StartApp).
+    bool Start(const QStringList& arguments = {"kavalto"}) {
         app = std::make_unique<AppState>();
-        StartApp(*app, platform, arguments);
+        return StartApp(*app, platform, arguments);
     }
     // Creates and shows the real main window and lets it paint.
     void OpenWindow() {

@@ -98,8 +98,10 @@ TEST_F(ExchangeCliTest, RefusalsPrintTheMessageAndWriteNothing) {
         {{"import-entries", Path("mangler.vhx"), "--out", out}, 1, "Kan ikke åpne filen " + Path("mangler.vhx") + "\n"},
         {{"ring-import", base, clubFile, "--out", out}, 1, "Feil Stevne ID\n"},
         {{"ring-import", base, Path("mangler.agr"), "--out", out}, 1, "Filen kan ikke åpnes\n"},
-        {{"export-club", base, Path("mangler/r.agr")}, 1, "Filen kan ikke opprettes\n"},
-        {{"ring-save", base, Path("mangler/r.agr")}, 1, "Filen kan ikke opprettes\n"},
+        {{"export-club", base, Path("mangler/r.agr")}, 1,
+         "Filen kan ikke opprettes: " + Path("mangler/r.agr") + " – Mappen finnes ikke\n"},
+        {{"ring-save", base, Path("mangler/r.agr")}, 1,
+         "Filen kan ikke opprettes: " + Path("mangler/r.agr") + " – Mappen finnes ikke\n"},
     };
     for (const auto& c : cases) {
         const CliRun run = RunCli(c.args);
@@ -205,6 +207,15 @@ TEST_F(ExchangeCliTest, RingImportDryRunPrintsTheResultsItWouldReplaceAndWritesN
     const CliRun import = RunCli({"ring-import", Path("her.ags"), Path("ring.agr"), "--out", Path("ny.ags")});
     EXPECT_EQ(import.status, 0) << import.err;
     EXPECT_EQ(Load(Path("ny.ags"))->equipages[0].entries[kEntryAgility].run[0].time, 3817);
+}
+
+TEST_F(ExchangeCliTest, ImportEntriesTellsWhatItSkippedOnOneLineAndStillSucceeds) {
+    const std::string vhx = Write("p.vhx", EntriesBytes({DogFields("NO1", "AG-Liten-1", "8001"),
+                                                         DogFields("NO2", "XX-Ukjent", "8002")}));
+    const CliRun run = RunCli({"import-entries", vhx, "--out", Path("ny.ags")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "2 poster lest, 1 hoppet over: 1 med ukjent klassekode.\n");
+    EXPECT_EQ(Load(Path("ny.ags"))->equipageCount(), 1);
 }
 
 }  // namespace

@@ -106,12 +106,12 @@ TEST_F(PdfCliTest, UsageErrors) {
     }
 }
 
-TEST_F(PdfCliTest, AFailedSaveIsReportedOnce) {
+TEST_F(PdfCliTest, AFolderInTheOutputsPlaceIsRefusedOnce) {
     std::filesystem::create_directory(out);
     std::ofstream(std::filesystem::path(out) / "eldre.txt") << "eldre";
     const CliRun run = Pdf({"--form", "stats"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "PDF lagringsfeil\n");
+    EXPECT_EQ(run.err, "Utfilen finnes og er ikke en vanlig fil: " + out + ". Ingenting er skrevet.\n");
     EXPECT_TRUE(std::filesystem::is_directory(out));
 }
 

@@ -247,8 +247,9 @@ TEST_F(ClubResultsTest, AFileThatCannotBeCreatedIsReported) {
     HoppLarge1();
     meet.info.currentRun = 1;
     const auto folder = MakeTempFolder("club-results");
-    EXPECT_FALSE(ExportClubResults(meet, (folder / "finnes-ikke" / "r.agr").string()));
-    EXPECT_EQ(notifier.warnings, std::vector<std::string>{"Filen kan ikke opprettes"});
+    const std::string path = (folder / "finnes-ikke" / "r.agr").string();
+    EXPECT_FALSE(ExportClubResults(meet, path));
+    EXPECT_EQ(notifier.warnings, std::vector<std::string>{"Filen kan ikke opprettes: " + path + " – Mappen finnes ikke"});
     EXPECT_EQ(meet.info.currentRun, 1);
     EXPECT_TRUE(std::filesystem::is_empty(folder));
 }

@@ -191,8 +191,9 @@ TEST_F(RingResultsTest, ASaveThatFailsIsReportedAndLeavesTheMarks) {
     ring1->notifier = &notifier;
     ring1->classes[3].ringMark = 7;
     const auto folder = MakeTempFolder("ring");
-    EXPECT_FALSE(SaveRingResults(*ring1, (folder / "finnes-ikke" / "ring.agr").string()));
-    EXPECT_EQ(notifier.warnings, std::vector<std::string>{"Filen kan ikke opprettes"});
+    const std::string path = (folder / "finnes-ikke" / "ring.agr").string();
+    EXPECT_FALSE(SaveRingResults(*ring1, path));
+    EXPECT_EQ(notifier.warnings, std::vector<std::string>{"Filen kan ikke opprettes: " + path + " – Mappen finnes ikke"});
     EXPECT_EQ(ring1->classes[3].ringMark, 7);
     EXPECT_EQ(ring1->classes[kHoppLarge1].ringMark, 0);
     EXPECT_EQ(ring1->equipages[0].entries[kEntryHopp].run[0].ringMark, 0);

@@ -26,8 +26,18 @@ public:
     std::vector<std::string> questions;
     std::deque<bool> answers;  // no when empty
 
+    struct Choice {
+        std::string question;
+        std::vector<std::string> answers;
+        int defaultAnswer = 0;
+    };
+    std::vector<Choice> choices;
+    std::deque<int> choiceAnswers;  // the default when empty
+
     std::vector<Dialog> dialogs;
     std::deque<std::string> dialogAnswers;
+    std::vector<std::string> folderDialogs;  // the start folder of each
+    std::deque<std::string> folderAnswers;   // empty: cancelled
 
     std::vector<std::string> openedFiles;
     std::vector<std::string> openedAddresses;
@@ -54,6 +64,14 @@ public:
         return Ask(question);
     }
 
+    int Choose(const std::string& question, const std::vector<std::string>& offered, int defaultAnswer) override {
+        choices.push_back({question, offered, defaultAnswer});
+        if (choiceAnswers.empty()) return defaultAnswer;
+        const int answer = choiceAnswers.front();
+        choiceAnswers.pop_front();
+        return answer;
+    }
+
     std::string ChooseFileToOpen(FileKind kind, std::string& rememberedPath) override {
         return Answer({Dialog::Type::kOpen, kind, StartFolder(rememberedPath)}, rememberedPath, {});
     }
@@ -63,6 +81,14 @@ public:
     }
     std::string ChoosePicture(std::string& rememberedPath) override {
         return Answer({Dialog::Type::kPicture, FileKind::kMeet, StartFolder(rememberedPath)}, rememberedPath, {});
+    }
+
+    std::string ChooseFolder(const std::string& startFolder) override {
+        folderDialogs.push_back(startFolder);
+        if (folderAnswers.empty()) return {};
+        std::string chosen = folderAnswers.front();
+        folderAnswers.pop_front();
+        return chosen;
     }
 
     bool OpenFile(const std::string& path) override {

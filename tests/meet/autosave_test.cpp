@@ -41,10 +41,10 @@ protected:
 };
 
 TEST_F(Autosave, KeepsThePreviousAutosaveBesideIt) {
-    ASSERT_TRUE(SaveAutosave(meet, folder.string()));
+    ASSERT_TRUE(SaveAutosave(meet, folder.string()).ok());
     const std::string first = test::ReadFileText(Current());
     test::AddEquipage(meet, "Ny");
-    ASSERT_TRUE(SaveAutosave(meet, folder.string()));
+    ASSERT_TRUE(SaveAutosave(meet, folder.string()).ok());
     EXPECT_EQ(test::ReadFileText(Backup()), first);
     const std::vector<uint8_t> now = SerializeMeet(meet);
     EXPECT_EQ(test::ReadFileText(Current()), std::string(now.begin(), now.end()));
@@ -52,7 +52,7 @@ TEST_F(Autosave, KeepsThePreviousAutosaveBesideIt) {
 }
 
 TEST_F(Autosave, StartLoadsTheAutosave) {
-    ASSERT_TRUE(SaveAutosave(meet, folder.string()));
+    ASSERT_TRUE(SaveAutosave(meet, folder.string()).ok());
     MeetState started;
     test::MakeFreshMeet(started);
     EXPECT_EQ(LoadAutosaveAtStart(started, folder.string()), AutosaveStart::kLoaded);
@@ -79,8 +79,8 @@ TEST_F(Autosave, AnUnreadableAutosaveIsSetAsideAndNeverOverwritten) {
     EXPECT_NE(notifier.warnings[0].find(fs::path(aside).filename().string()), std::string::npos);
     EXPECT_NE(notifier.warnings[0].find("tomt stevne"), std::string::npos);
 
-    ASSERT_TRUE(SaveAutosave(meet, folder.string()));
-    ASSERT_TRUE(SaveAutosave(meet, folder.string()));
+    ASSERT_TRUE(SaveAutosave(meet, folder.string()).ok());
+    ASSERT_TRUE(SaveAutosave(meet, folder.string()).ok());
     EXPECT_EQ(test::ReadFileText(aside), "VHX Kavalto Stevne Format");
 
     // A second unreadable autosave within the same second gets a name of its
@@ -92,9 +92,9 @@ TEST_F(Autosave, AnUnreadableAutosaveIsSetAsideAndNeverOverwritten) {
 }
 
 TEST_F(Autosave, AnUnreadableAutosaveFallsBackToThePreviousOne) {
-    ASSERT_TRUE(SaveAutosave(meet, folder.string()));
+    ASSERT_TRUE(SaveAutosave(meet, folder.string()).ok());
     const std::vector<uint8_t> good = SerializeMeet(meet);
-    ASSERT_TRUE(SaveAutosave(meet, folder.string()));  // the good meet is now also the backup
+    ASSERT_TRUE(SaveAutosave(meet, folder.string()).ok());  // the good meet is now also the backup
     std::string damaged = test::ReadFileText(Current());
     damaged.resize(damaged.size() / 2);
     WriteText(Current(), damaged);

@@ -94,8 +94,9 @@ TEST(MeetFileWrite, AFileThatCannotBeCreatedIsReportedAndNotSaved) {
     test::MakeFreshMeet(meet);
     test::RecordingNotifier notifier;
     meet.notifier = &notifier;
-    EXPECT_FALSE(SaveMeetFile(meet, (folder / "finnes-ikke" / "stevne.ags").string()));
-    EXPECT_EQ(notifier.warnings, std::vector<std::string>{kTextCannotCreate});
+    const std::string path = (folder / "finnes-ikke" / "stevne.ags").string();
+    EXPECT_FALSE(SaveMeetFile(meet, path));
+    EXPECT_EQ(notifier.warnings, std::vector<std::string>{"Filen kan ikke opprettes: " + path + " – Mappen finnes ikke"});
     EXPECT_FALSE(SaveMeetFile(meet, ""));
 }
 
@@ -120,7 +121,8 @@ TEST(MeetFileWrite, AFailedWriteIsReportedAndKeepsThePreviousFile) {
         test::RecordingNotifier notifier;
         bigger.notifier = &notifier;
         const bool saved = SaveMeetFile(bigger, path);
-        const bool told = notifier.warnings == std::vector<std::string>{kTextCannotWrite};
+        const bool told =
+            notifier.warnings == std::vector<std::string>{"Filen kan ikke lagres: " + path + " – Filen er for stor"};
         _exit(!saved && told ? 0 : 1);
     }
     int status = 0;

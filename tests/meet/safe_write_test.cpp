@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-WriteFailure WriteText(const fs::path& path, std::string_view text, const std::string& keepPrevious = {}) {
+WriteOutcome WriteText(const fs::path& path, std::string_view text, const std::string& keepPrevious = {}) {
     return WriteFileSafely(path.string(), {reinterpret_cast<const uint8_t*>(text.data()), text.size()},
                            keepPrevious);
 }
@@ -65,7 +65,7 @@ TEST(SafeWrite, AFailedWriteLeavesTargetAndBackupAsTheyWere) {
         const rlimit limit{4096, 4096};
         setrlimit(RLIMIT_FSIZE, &limit);
         const std::string big(100000, 'n');
-        _exit(static_cast<int>(WriteText(target, big, keep)));
+        _exit(static_cast<int>(WriteText(target, big, keep).failure));
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -74,6 +74,22 @@ TEST(SafeWrite, AFailedWriteLeavesTargetAndBackupAsTheyWere) {
     EXPECT_EQ(test::ReadFileText(target), "current");
     EXPECT_EQ(test::ReadFileText(keep), "old");
     EXPECT_EQ(FilesIn(folder), 2);
+}
+
+// What a killed save leaves beside its target goes at the next start;
+// everything else in the folder stays.
+TEST(SafeWrite, LeftoverTemporaryFilesAreRemovedAndNothingElse) {
+    const auto folder = test::MakeTempFolder("safe-leftovers");
+    const char* leftovers[] = {"Current.agi.tmp-4242-0", "Current.agi.bak.tmp-17-3", "Current.log.tmp-1-12"};
+    const char* kept[] = {"Current.agi", "Forrige-20261213-101010.agi", "notat.tmp-", "a.tmp-12", "b.tmp-x-1",
+                          "c.tmp-1-2x"};
+    for (const char* name : leftovers) std::ofstream(folder / name) << "halv";
+    for (const char* name : kept) std::ofstream(folder / name) << "hel";
+    fs::create_directory(folder / "mappe.tmp-1-1");
+    EXPECT_EQ(RemoveLeftoverTemporaryFiles(folder.string()), 3);
+    for (const char* name : leftovers) EXPECT_FALSE(fs::exists(folder / name)) << name;
+    for (const char* name : kept) EXPECT_TRUE(fs::exists(folder / name)) << name;
+    EXPECT_TRUE(fs::is_directory(folder / "mappe.tmp-1-1"));
 }
 
 }  // namespace

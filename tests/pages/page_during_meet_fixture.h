@@ -9,6 +9,8 @@
 
 #include "app/app_state.h"
 #include "meet/class_catalogue.h"
+#include "meet/journal.h"
+#include "pages/during_meet.h"
 #include "meet/text_field.h"
 #include "page_harness.h"
 #include "rules/start_order.h"
@@ -148,6 +150,14 @@ protected:
     // A key pressed where the operator's keys go (the open field, else the view).
     void Key(Qt::Key key) { PressKey(key); }
     void Letter(char c) { TypeText(std::string(1, c)); }
+
+    // The status line as the operator sees it now.
+    std::string Status() {
+        view()->repaint();
+        return static_cast<const during_meet::State*>(view()->pageState(kPageDuringMeet))->statusShown;
+    }
+    // What "Current.log" holds, line by line.
+    std::vector<JournalLine> Journal() const { return ReadJournal(JournalPath(app->dataFolder)).lines; }
 
     std::vector<int32_t> PopupCodes() const {
         std::vector<int32_t> codes;

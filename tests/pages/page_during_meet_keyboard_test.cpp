@@ -2,13 +2,17 @@
 // it: Enter opens the first starter's time, then for each starter the time
 // typed, faults and refusals by F and V, "Disk" by D, "Ikke Møtt" by I, and
 // Enter. The command line's results list of the autosave must equal the
-// list of the same results put into the meet directly.
+// list of the same results put into the meet directly, and the journal,
+// one line per change, must rebuild the autosave's results from the meet
+// as it was before the class.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
 
+#include "meet/journal.h"
 #include "meet/meet_file.h"
+#include "rules/journal_apply.h"
 #include "page_harness.h"
 #include "rules/start_order.h"
 #include "support/cli_runner.h"
@@ -113,6 +117,32 @@ TEST_F(KeyboardOnly, AClassOfFortyRecordedByKeysGivesTheExpectedResultsList) {
     ASSERT_EQ(got.status, 0) << got.err;
     EXPECT_EQ(test::Lines(got.out).size(), static_cast<size_t>(kStarters + 1));
     EXPECT_EQ(got.out, wanted.out);
+
+    // One line per change: the time, each F, each V, D, I.
+    size_t changes = 0;
+    for (int e = 0; e < kStarters; ++e) {
+        const Result r = ResultOf(e);
+        changes += r.notPresent ? 1 : 1 + static_cast<size_t>(r.faults + r.refusals) + (r.disqualified ? 1 : 0);
+    }
+    const JournalRead journal = ReadJournal(JournalPath(app->dataFolder));
+    ASSERT_TRUE(journal.ok) << journal.error;
+    EXPECT_EQ(journal.lines.size(), changes);
+
+    auto rebuilt = std::make_unique<MeetState>();
+    test::MakeFreshMeet(*rebuilt);
+    MakeClass(*rebuilt);
+    for (const JournalLine& line : journal.lines) EXPECT_TRUE(ApplyJournalLine(*rebuilt, line)) << line.field;
+    const MeetState saved = AutosavedMeet();
+    for (int e = 0; e < kStarters; ++e) {
+        SCOPED_TRACE(e);
+        const RunResult& want = saved.equipages[static_cast<size_t>(e)].entries[kEntryAgility].run[0];
+        const RunResult& back = rebuilt->equipages[static_cast<size_t>(e)].entries[kEntryAgility].run[0];
+        EXPECT_EQ(back.time, want.time);
+        EXPECT_EQ(back.faults, want.faults);
+        EXPECT_EQ(back.refusals, want.refusals);
+        EXPECT_EQ(back.disqualified != 0, want.disqualified != 0);
+        EXPECT_EQ(back.notPresent != 0, want.notPresent != 0);
+    }
 }
 
 }  // namespace

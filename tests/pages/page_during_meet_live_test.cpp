@@ -25,7 +25,7 @@ protected:
         QSettings settings(kSettingsOrganisation, kSettingsApplication);
         settings.setValue("Live/Program", KAVALTO_CLI);
         settings.setValue("Live/Port", 0);  // the system chooses
-        ASSERT_TRUE(SaveAutosave(meet(), app->dataFolder));
+        ASSERT_TRUE(SaveAutosave(meet(), app->dataFolder).ok());
     }
     // The port of the address in the status line's words.
     static int PortShown() {

@@ -199,18 +199,21 @@ TEST_F(DuringMeet, NotPresentReleasedCountsAgainInTheNextStarterSearch) {
 }
 
 TEST_F(DuringMeet, TheStartNumberFindsItsClassAndATeamNumberOnlyInTheTeamClass) {
+    // A number nobody has stays in St.Nr. for the operator to put right
+    // (the next figures must not become a time of the dog shown).
     const struct {
         int pickClass;  // -1: stay
         const char* typed;
         int slot;
         int equipage;
         const char* shown;
+        int32_t editing;
     } cases[] = {
-        {-1, "8003", kHoppSmall1, 2, "8003"},
-        {-1, "8102", kAgilitySmall1, 1, "8102"},
-        {kHoppSmall1, "9002", kHoppSmall1, 0, "8001"},  // only a team class holds it
-        {kTeamSmall, "9002", kTeamSmall, 1, "9002"},
-        {-1, "777", kTeamSmall, 1, "9002"},             // nobody has it
+        {-1, "8003", kHoppSmall1, 2, "8003", kTimeField},
+        {-1, "8102", kAgilitySmall1, 1, "8102", kTimeField},
+        {kHoppSmall1, "9002", kHoppSmall1, 0, "9002", kStartNoField},  // only a team class holds it
+        {kTeamSmall, "9002", kTeamSmall, 1, "9002", kTimeField},
+        {-1, "777", kTeamSmall, 1, "777", kStartNoField},             // nobody has it
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -219,8 +222,9 @@ TEST_F(DuringMeet, TheStartNumberFindsItsClassAndATeamNumberOnlyInTheTeamClass) 
         EXPECT_EQ(meet().currentClass, c.slot);
         EXPECT_EQ(Current(), c.equipage);
         EXPECT_EQ(Field(kStartNoField), c.shown);
-        EXPECT_EQ(EditingField(widgets()), kTimeField) << "Enter in St.Nr. goes on to Tid";
+        EXPECT_EQ(EditingField(widgets()), c.editing) << "Enter in St.Nr. goes on to Tid when it finds the dog";
         EXPECT_EQ(SelectedValue(widgets(), kClassList), c.slot);
+        Key(Qt::Key_Escape);
     }
 }
 
@@ -239,11 +243,10 @@ TEST_F(DuringMeet, InTheFinalAStartNumberOfTheOtherDisciplineIsNotFound) {
     ASSERT_EQ(meet().currentClass, kAgilitySmall1);
     ClickButton(kNext);
     ASSERT_EQ(Current(), 1);
-    EnterText(kStartNoField, "8001");  // Aks's Hopp number: a class of the qualification's other half
+    EnterText(kStartNoField, "8001", Qt::Key_Escape);  // Aks's Hopp number: a class of the qualification's other half
     EXPECT_EQ(meet().currentClass, kAgilitySmall1);
     EXPECT_EQ(Current(), 1);
     EXPECT_EQ(Field(kStartNoField), "8102");
-    EXPECT_EQ(EditingField(widgets()), kTimeField);
     EnterText(kStartNoField, "8101");
     EXPECT_EQ(Current(), 0);
 }
@@ -466,7 +469,7 @@ TEST_F(DuringMeet, ThePreviewKeepsTheClassAndTheRunningClock) {
     ClickButton(kClock);
     ASSERT_TRUE(view()->ClockRunning());
     ClickButton(kResultsButton);
-    EXPECT_EQ(PopupCodes(), (std::vector<int32_t>{441, 452, 440, 443}));
+    EXPECT_EQ(PopupCodes(), (std::vector<int32_t>{441, 452, 440, 690, 443}));
     ClickPopupEntry(452);
     ASSERT_EQ(view()->page(), kPagePrintList);
     EXPECT_EQ(app->printRequest.kind, kPrintResults);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "meet/journal.h"
 #include "meet/text_field.h"
 #include "page_harness.h"
 #include "pages/page_counter.h"
@@ -598,6 +599,12 @@ TEST_F(EquipagePage, TheDrawAsksAndNoChangesNothing) {
     EXPECT_EQ(BoxText(96), std::to_string(tass));
     EXPECT_EQ(AutosavedMeet().equipages[0].entries[kEntryAgility].startNo, tass);
     EXPECT_EQ(test::StartOrderFaults(meet()), "");
+    // The journal has the draw (and not the refused one) as one summary line.
+    const JournalRead journal = ReadJournal(JournalPath(app->dataFolder));
+    ASSERT_TRUE(journal.ok) << journal.error;
+    ASSERT_EQ(journal.lines.size(), 1u);
+    EXPECT_EQ(journal.lines[0].source, "draw");
+    EXPECT_EQ(journal.lines[0].field, "summary");
 }
 
 // The menus: which cards, lists or forms, and the print list page on the

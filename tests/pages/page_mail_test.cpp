@@ -609,7 +609,8 @@ TEST_F(MailPageTest, APdfThatCannotBeWrittenStopsTheBatch) {
         platform.answers.push_back(true);
         ClickButton(c.button);
         platform.answers.clear();
-        EXPECT_EQ(platform.warnings, std::vector<std::string>{"PDF lagringsfeil"});
+        EXPECT_EQ(platform.warnings, std::vector<std::string>{"PDF lagringsfeil: " + (DataFolder() / "mail.pdf").string() +
+                                                              " – Det er en mappe, ikke en fil"});
         EXPECT_TRUE(server.Messages().empty());
         EXPECT_EQ(Statuses(), c.after);
         EXPECT_EQ(Statuses(AutosavedMeet()), c.after);

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "app/app_state.h"
+#include "meet/journal.h"
 #include "meet/meet_file.h"
 #include "meet/text_field.h"
 #include "exchange/entries_file.h"
@@ -119,6 +120,10 @@ TEST_F(MeetPage, DobbelShowsTheRunSelectorAndEnkelHidesItAndGoesBackToTheFirstRu
     EXPECT_EQ(meet().info.currentRun, 1);
     EXPECT_EQ(meet().info.agilityFinal, 1);
     EXPECT_EQ(AutosavedMeet().info.currentRun, 1);
+    const JournalRead journal = ReadJournal(JournalPath(app->dataFolder));
+    ASSERT_TRUE(journal.ok) << journal.error;
+    EXPECT_EQ(journal.lines.back().source, "final selection");
+    EXPECT_EQ(journal.lines.back().newValue, "Agility finale valgt som løp");
     PickOption(5009, 0);  // "Enkel"
     EXPECT_EQ(meet().info.singleRun, 1);
     EXPECT_EQ(meet().info.currentRun, 0);

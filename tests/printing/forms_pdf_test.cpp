@@ -267,7 +267,7 @@ TEST(ParticipantListPdf, EveryKindWithItsTitleAndColumns) {
         std::vector<uint8_t> bytes;
         ASSERT_TRUE(pdf.Finish(bytes));
         const auto folder = MakeTempFolder("list");
-        ASSERT_TRUE(SavePdfBytes((folder / "l.pdf").string(), bytes));
+        ASSERT_TRUE(SavePdfBytes((folder / "l.pdf").string(), bytes).ok());
         const std::string text = PdfText(folder / "l.pdf");
         for (const std::string& piece : c.texts) EXPECT_NE(text.find(piece), std::string::npos) << c.kind << ": " << piece;
         std::filesystem::remove_all(folder);

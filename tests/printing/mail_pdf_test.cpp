@@ -111,7 +111,8 @@ TEST(MailPdf, FailuresAreReportedOnceAndUnknownRecipientsNotAtAll) {
     std::filesystem::create_directories(folder / "mail.pdf" / "opptatt");
     PrintEngine engine;
     EXPECT_FALSE(BuildMailPdf(meet, engine, kMailPdfEquipage, 0, MailPdfPath(folder.string())));
-    EXPECT_EQ(notifier.warnings, std::vector<std::string>{"PDF lagringsfeil"});
+    EXPECT_EQ(notifier.warnings, std::vector<std::string>{"PDF lagringsfeil: " + (folder / "mail.pdf").string() +
+                                                          " – Det er en mappe, ikke en fil"});
     EXPECT_TRUE(std::filesystem::is_directory(folder / "mail.pdf" / "opptatt"));
 
     notifier.warnings.clear();

@@ -63,7 +63,8 @@ TEST(PdfOutput, FailedSaveIsReportedOnceAndLeavesNothingHalfWritten) {
     std::vector<PrintItem> items{{kFormResults, kHoppSmall1}};
     PrintEngine engine;
     EXPECT_FALSE(WriteItemsPdf(meet, engine, path.string(), true, 0, items));
-    EXPECT_EQ(notifier.warnings, std::vector<std::string>{"PDF lagringsfeil"});
+    EXPECT_EQ(notifier.warnings,
+              std::vector<std::string>{"PDF lagringsfeil: " + path.string() + " – Det er en mappe, ikke en fil"});
     EXPECT_EQ(ReadFileText(path / "eldre.txt"), "eldre utskrift");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
     std::filesystem::remove_all(folder);

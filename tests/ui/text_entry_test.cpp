@@ -44,7 +44,8 @@ TEST_F(TextEntry, EscapeCommitsWhatWasTypedWithoutCompletingTheEntry) {
     Edit(kText);
     Type("Fido");
     Key(Qt::Key_Escape);
-    EXPECT_EQ(f.events, std::vector<PageEvent>{Ev(kEventFieldCommitted, kText)});
+    // The commit says Escape made it, for a page that gives a value up on Esc.
+    EXPECT_EQ(f.events, std::vector<PageEvent>{Ev(kEventFieldCommitted, kText, kCommittedByEscape)});
     EXPECT_EQ(GetText(set, kText), "Fido");
     EXPECT_EQ(QApplication::focusWidget(), &host) << "keys go back to the view";
     EXPECT_EQ(EditingField(set), -1);
