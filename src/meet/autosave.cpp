@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "meet/journal.h"
+#include "meet/kept_file_names.h"
 #include "meet/meet_file.h"
 #include "meet/reported_write.h"
 
@@ -27,38 +28,6 @@ public:
 private:
     Notifier& operator_;
 };
-
-bool Exists(const std::string& path) {
-    struct stat info {};
-    return lstat(path.c_str(), &info) == 0;
-}
-
-std::string Timestamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
-
-// Moves the file to a free name; never replaces a file already there.
-bool RenameToFreeName(const std::string& from, const std::string& stem, std::string& to) {
-    for (int n = 1; n < 1000; ++n) {
-        to = stem;
-        if (n > 1) to.append("-").append(std::to_string(n));
-        to.append(".agi");
-        if (link(from.c_str(), to.c_str()) == 0) {
-            unlink(from.c_str());
-            return true;
-        }
-        if (errno == EEXIST) continue;
-        // No hard links on this file system: rename, having looked first.
-        if (Exists(to)) continue;
-        return rename(from.c_str(), to.c_str()) == 0;
-    }
-    return false;
-}
 
 // The cause of a load failure the loader tells nothing of.
 std::string SilentFailureText(LoadFailure failure) {
@@ -106,7 +75,7 @@ std::string KeepReplacedMeetFile(MeetState& meet, const std::string& dataFolder)
     const std::string written = (folder / "Forrige-skrives.agi.tmp").string();
     if (!SaveMeetFile(meet, written)) return {};
     std::string kept;
-    if (!RenameToFreeName(written, (folder / ("Forrige-" + Timestamp())).string(), kept)) {
+    if (!MoveToFreeName(written, (folder / ("Forrige-" + KeptFileTimestamp())).string(), ".agi", kept)) {
         unlink(written.c_str());
         return {};
     }
@@ -139,16 +108,16 @@ WriteOutcome SaveAutosaveBytes(const std::string& dataFolder, std::span<const ui
 
 AutosaveStart LoadAutosaveAtStart(MeetState& meet, const std::string& dataFolder, std::string* setAsidePath) {
     const std::string path = AutosavePath(dataFolder);
-    if (!Exists(path)) {
+    if (!PathExists(path)) {
         ResetMeet(meet);
         return AutosaveStart::kMissing;
     }
     std::string reason;
     if (TryLoad(meet, path, reason)) return AutosaveStart::kLoaded;
 
-    const std::string stem = (std::filesystem::path(dataFolder) / ("Current-ulesbar-" + Timestamp())).string();
+    const std::string stem = (std::filesystem::path(dataFolder) / ("Current-ulesbar-" + KeptFileTimestamp())).string();
     std::string aside;
-    if (!RenameToFreeName(path, stem, aside)) {
+    if (!MoveToFreeName(path, stem, ".agi", aside)) {
         ResetMeet(meet);
         meet.notifier->Warn("Det autolagrede stevnet (" + std::string(kAutosaveName) + ") kan ikke leses. " + reason +
                             " Filen kan heller ikke flyttes til side, så neste autolagring vil skrive over den. "
@@ -162,7 +131,7 @@ AutosaveStart LoadAutosaveAtStart(MeetState& meet, const std::string& dataFolder
 
     std::string backupReason;
     const std::string backup = path + kBackupSuffix;
-    if (Exists(backup) && TryLoad(meet, backup, backupReason)) {
+    if (PathExists(backup) && TryLoad(meet, backup, backupReason)) {
         meet.notifier->Warn(told + " Forrige autolagring (" + std::string(kAutosaveName) + kBackupSuffix +
                             ") er lest inn i stedet; den siste endringen kan mangle.");
         return AutosaveStart::kRestoredBackup;

@@ -1,4 +1,5 @@
 #include "meet/journal.h"
+#include "meet/kept_file_names.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -66,34 +67,6 @@ bool WriteAll(int fd, std::string_view text) {
         text.remove_prefix(static_cast<size_t>(n));
     }
     return true;
-}
-
-bool Exists(const std::string& path) {
-    struct stat info {};
-    return lstat(path.c_str(), &info) == 0;
-}
-
-std::string Timestamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
-
-// Moves the file to a free name; never replaces a file already there.
-bool MoveToFreeName(const std::string& from, const std::string& stem, const std::string& extension) {
-    for (int n = 1; n < 1000; ++n) {
-        std::string to = stem;
-        if (n > 1) to.append("-").append(std::to_string(n));
-        to.append(extension);
-        if (link(from.c_str(), to.c_str()) == 0) return unlink(from.c_str()) == 0;
-        if (errno == EEXIST) continue;
-        if (Exists(to)) continue;
-        return rename(from.c_str(), to.c_str()) == 0;
-    }
-    return false;
 }
 
 }  // namespace
@@ -211,25 +184,28 @@ JournalRead ReadJournal(const std::string& path) {
 
 bool SetJournalAside(const std::string& dataFolder, const std::string& keptMeetFile) {
     const std::string journal = JournalPath(dataFolder);
-    if (!Exists(journal)) return true;
+    if (!PathExists(journal)) return true;
     if (!keptMeetFile.empty()) {
         const std::filesystem::path kept(keptMeetFile);
         const std::string stem = (kept.parent_path() / kept.stem()).string();
-        return MoveToFreeName(journal, stem, ".log");
+        std::string to;
+        return MoveToFreeName(journal, stem, ".log", to);
     }
-    return MoveToFreeName(journal, (std::filesystem::path(dataFolder) / ("Forrige-" + Timestamp())).string(), ".log");
+    std::string to;
+    const std::string stem = (std::filesystem::path(dataFolder) / ("Forrige-" + KeptFileTimestamp())).string();
+    return MoveToFreeName(journal, stem, ".log", to);
 }
 
 void TakeJournalBack(const std::string& dataFolder, const std::string& keptMeetFile) {
     if (keptMeetFile.empty()) return;
     const std::string journal = JournalPath(dataFolder);
     const std::string aside = std::filesystem::path(keptMeetFile).replace_extension(".log").string();
-    if (Exists(aside) && !Exists(journal)) rename(aside.c_str(), journal.c_str());
+    if (PathExists(aside) && !PathExists(journal)) rename(aside.c_str(), journal.c_str());
 }
 
 bool CopyJournalBeside(const std::string& dataFolder, const std::string& meetFile, std::string* reason) {
     const std::string journal = JournalPath(dataFolder);
-    if (!Exists(journal)) return true;
+    if (!PathExists(journal)) return true;
     std::vector<uint8_t> bytes;
     if (!ReadWholeFile(journal, bytes)) {
         if (reason != nullptr) *reason = "Loggen " + journal + " kan ikke leses.";
